@@ -1,0 +1,20 @@
+#include "app/CBloqApp.h"
+#include "app/CMainFrame.h"
+#include "board/CBloqDoc.h"
+#include "framework/CCommandLineInfo.h"
+#include "framework/CSingleDocTemplate.h"
+#include "res/resource.h"
+#include "view/CBloqView.h"
+
+BEGIN_MESSAGE_MAP(CBloqApp, CWinApp)
+    ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+END_MESSAGE_MAP()
+
+BOOL CBloqApp::InitInstance() {
+    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CBloqDoc),
+                                                        RUNTIME_CLASS(CMainFrame),
+                                                        RUNTIME_CLASS(CBloqView)));
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    return ProcessShellCommand(cmdInfo);
+}

@@ -1,0 +1,6 @@
+#include "board/BloqRandom.h"
+
+CBloqRandom& GetBloqRandom() {
+    static CBloqRandom source;
+    return source;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "framework/AfxTypes.h"
+#include "framework/CRect.h"
+
+class CDC;
+
+// One square of the board: its colour and the number it holds (15 is the hole).
+class CBloqArray {
+public:
+    static constexpr COLORREF DEFAULT_COLOR = RGB(235, 235, 235);
+
+    explicit CBloqArray(int nIndex) : m_nNumber(nIndex) {}
+    virtual ~CBloqArray() = default;
+
+    // Paints this square at board index nIndex, laid out for the client rectangle rect.
+    void Draw(int nIndex, CDC* pDC, CRect rect);
+
+    COLORREF m_crColor = DEFAULT_COLOR;
+    int m_nNumber;
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include "board/CBloqArray.h"
+#include "framework/CDocument.h"
+
+// The board: sixteen squares in row-major order and the banner flag.
+class CBloqDoc : public CDocument {
+    DECLARE_DYNCREATE(CBloqDoc)
+public:
+    static constexpr int HOLE = 15; // the number the hole holds
+    static constexpr int SQUARES = 16;
+
+    CBloqDoc();
+    ~CBloqDoc() override;
+
+    BOOL OnNewDocument() override;
+    int GetEmptyBloq();
+    BOOL CanMove(int nIndex);
+    BOOL IsSolved() const;
+
+    BOOL m_bAnimating = FALSE;
+    CBloqArray* m_pSquares[SQUARES] = {};
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void MakeSolvable();
+    void DeleteSquares();
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "framework/AfxTypes.h"
+
+class CCmdTarget;
+
+// The state an enabling test reports for one command.
+class CCmdUI {
+public:
+    explicit CCmdUI(UINT nID) : m_nID(nID) {}
+    void Enable(BOOL bOn = TRUE) { m_bEnabled = bOn; }
+    void SetCheck(int nCheck = 1) { m_nCheck = nCheck; }
+
+    UINT m_nID;
+    BOOL m_bEnabled = TRUE;
+    int m_nCheck = 0;
+};

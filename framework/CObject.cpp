@@ -1,0 +1,16 @@
+#include "framework/CObject.h"
+
+const CRuntimeClass CObject::classRuntimeInfo = {"CObject", sizeof(CObject), nullptr, nullptr};
+
+const CRuntimeClass* CObject::GetRuntimeClass() const { return RUNTIME_CLASS(CObject); }
+
+bool CObject::IsKindOf(const CRuntimeClass* pClass) const {
+    return GetRuntimeClass()->IsDerivedFrom(pClass);
+}
+
+bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
+    for (const CRuntimeClass* p = this; p != nullptr; p = p->m_pBaseClass)
+        if (p == pBaseClass)
+            return true;
+    return false;
+}

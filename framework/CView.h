@@ -1,0 +1,40 @@
+#pragma once
+#include "framework/CDC.h"
+#include "framework/CWnd.h"
+
+class CDocument;
+class CFrameWnd;
+struct CCreateContext;
+
+// A window that shows a document: the frame's only child, inside one sunken edge.
+class CView : public CWnd {
+    DECLARE_DYNAMIC(CView)
+public:
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    CFrameWnd* GetParentFrame() const { return m_pParentFrame; }
+    BOOL Create(CFrameWnd& parent, CCreateContext* pContext);
+
+    virtual void OnDraw(CDC* pDC) = 0;
+    virtual void OnInitialUpdate();
+    // By default the whole view is invalidated and erased to its background.
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI = nullptr, bool bProbeOnly = false) override;
+
+protected:
+    CView() = default;
+    void PostNcDestroy() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnPaint();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend class CDocument;
+    CDocument* m_pDocument = nullptr;
+    CFrameWnd* m_pParentFrame = nullptr;
+};

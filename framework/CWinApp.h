@@ -1,0 +1,54 @@
+#pragma once
+#include "framework/CCmdTarget.h"
+#include "framework/CDocManager.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+class CWnd;
+class CDocTemplate;
+class CCommandLineInfo;
+
+// The program itself: one global object, constructed before start-up. The framework runs its
+// InitInstance, then the message loop, then ExitInstance.
+class CWinApp : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    // Without a name, the title is string AFX_IDS_APP_TITLE, else the executable's title.
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance();
+    virtual int Run();
+    // Returns the program's exit code: the one the message loop ended with.
+    virtual int ExitInstance();
+    // Every message box of the program passes here; see AfxMessageBox.
+    virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    // Fixes the executable title and the application title from the program file's path.
+    void SetProgramFile(const std::string& strArgv0, std::vector<std::string> arguments);
+
+    afx_msg void OnFileNew();
+    afx_msg void OnAppExit();
+
+    std::string m_strAppName;
+    std::string m_strExeName;
+    std::vector<std::string> m_arguments; // after the program's own path
+    CWnd* m_pMainWnd = nullptr;
+    int m_nCmdShow = 1; // SW_SHOWNORMAL, until the main window is first shown
+    std::unique_ptr<CDocManager> m_pDocManager;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_bNamedByProgram;
+    int m_nQuitCode = 0;
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();

@@ -1,0 +1,18 @@
+#pragma once
+#include "framework/CPoint.h"
+#include "framework/CREATESTRUCT.h"
+
+class CCmdUI;
+
+namespace framework {
+
+// What a message carries; each kind of handler reads only its own fields.
+struct MessageArgs {
+    UINT nFlags = 0;
+    CPoint point;
+    UINT_PTR nIDEvent = 0;
+    LPCREATESTRUCT lpCreateStruct = nullptr;
+    CCmdUI* pCmdUI = nullptr;
+};
+
+} // namespace framework

@@ -1,0 +1,34 @@
+#pragma once
+#include "framework/CREATESTRUCT.h"
+#include "framework/PlatformWindow.h"
+#include <memory>
+#include <string>
+
+class CWnd;
+
+namespace framework {
+
+// The windowing system underneath the framework: one implementation is chosen at start-up.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A top-level window with a caption, sizing border and the icon cs.nIDIcon.
+    virtual std::unique_ptr<PlatformWindow> CreateFrameWindow(CWnd& owner,
+                                                              const CREATESTRUCT& cs) = 0;
+    // The frame's only child, filling its client area; WS_EX_CLIENTEDGE adds a sunken edge.
+    virtual std::unique_ptr<PlatformWindow> CreateChildWindow(CWnd& owner, PlatformWindow& parent,
+                                                              const CREATESTRUCT& cs) = 0;
+    // Modal to pOwner when given; returns the button that closed it (IDOK, IDCANCEL, ...).
+    virtual int MessageBox(PlatformWindow* pOwner, const std::string& text,
+                           const std::string& caption, UINT nType) = 0;
+    virtual void Beep(DWORD dwFreq, DWORD dwDuration) = 0;
+    virtual int RunMessageLoop() = 0;
+    virtual void PostQuitMessage(int nExitCode) = 0;
+};
+
+Platform& GetPlatform();
+// The platform stays the caller's; null removes it.
+void SetPlatform(Platform* pPlatform);
+
+} // namespace framework

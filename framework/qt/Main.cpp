@@ -1,0 +1,3 @@
+#include "framework/qt/AfxWinMain.h"
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

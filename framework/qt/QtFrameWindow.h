@@ -1,0 +1,31 @@
+#pragma once
+#include "framework/CREATESTRUCT.h"
+#include "framework/qt/FrameWidget.h"
+#include "framework/qt/QtWindow.h"
+#include <QPointer>
+
+namespace framework {
+
+class QtFrameWindow : public QtWindow {
+public:
+    QtFrameWindow(CWnd& owner, const CREATESTRUCT& cs);
+    ~QtFrameWindow() override;
+
+    QWidget* Widget() const override { return m_widget.data(); }
+    CRect GetClientRect() const override;
+    void SetCaption(const std::string& caption) override;
+    std::string GetCaption() const override;
+    void Show(int nCmdShow) override;
+    bool IsMinimized() const override;
+    bool IsVisible() const override;
+    void BringToTop() override;
+    void Invalidate(bool bErase) override;
+    void SetTimer(UINT_PTR, UINT) override {}
+    bool KillTimer(UINT_PTR) override { return false; }
+    DrawingSurface* GetSurface() override { return nullptr; }
+
+private:
+    QPointer<FrameWidget> m_widget;
+};
+
+} // namespace framework

@@ -1,0 +1,117 @@
+#include "framework/qt/QtPlatform.h"
+#include "framework/AfxMessageBox.h"
+#include "framework/qt/QtFrameWindow.h"
+#include "framework/qt/QtViewWindow.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+namespace framework {
+namespace {
+
+QMessageBox::Icon IconFor(UINT nType) {
+    switch (nType & MB_ICONMASK) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons ButtonsFor(UINT nType) {
+    switch (nType & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+int ResultOf(int button) {
+    switch (button) {
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
+} // namespace
+
+QtPlatform::QtPlatform() {
+    // Windows go away when the program destroys them, and the loop ends with the main one.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtPlatform::~QtPlatform() = default;
+
+std::unique_ptr<PlatformWindow> QtPlatform::CreateFrameWindow(CWnd& owner,
+                                                              const CREATESTRUCT& cs) {
+    return std::make_unique<QtFrameWindow>(owner, cs);
+}
+
+std::unique_ptr<PlatformWindow> QtPlatform::CreateChildWindow(CWnd& owner, PlatformWindow& parent,
+                                                              const CREATESTRUCT& cs) {
+    auto* qtParent = dynamic_cast<QtWindow*>(&parent);
+    if (qtParent == nullptr || qtParent->Widget() == nullptr)
+        return nullptr;
+    return std::make_unique<QtViewWindow>(owner, *qtParent, cs);
+}
+
+int QtPlatform::MessageBox(PlatformWindow* pOwner, const std::string& text,
+                           const std::string& caption, UINT nType) {
+    auto* qtOwner = dynamic_cast<QtWindow*>(pOwner);
+    QWidget* parent = qtOwner ? qtOwner->Widget() : nullptr;
+    if (parent != nullptr)
+        parent = parent->window();
+    QMessageBox box(IconFor(nType), QString::fromStdString(caption), QString::fromStdString(text),
+                    ButtonsFor(nType), parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    return ResultOf(box.exec());
+}
+
+void QtPlatform::Beep(DWORD, DWORD) {
+    if (m_beepObserver)
+        m_beepObserver();
+    else
+        QApplication::beep();
+}
+
+int QtPlatform::RunMessageLoop() {
+    if (m_bQuitPosted)
+        return m_nQuitCode;
+    return QApplication::exec();
+}
+
+void QtPlatform::PostQuitMessage(int nExitCode) {
+    m_bQuitPosted = true;
+    m_nQuitCode = nExitCode;
+    QCoreApplication::exit(nExitCode);
+}
+
+void ReportFirstFrame() {
+    static bool bReported = std::getenv("MORLISK_REPORT_FIRST_FRAME") == nullptr;
+    if (bReported)
+        return;
+    bReported = true;
+    std::fputs("first-frame\n", stdout);
+    std::fflush(stdout);
+}
+
+} // namespace framework

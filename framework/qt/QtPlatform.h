@@ -1,0 +1,40 @@
+#pragma once
+#include "framework/Platform.h"
+#include <functional>
+
+class QApplication;
+
+namespace framework {
+
+// The framework on Qt Widgets. The QApplication must exist as long as this does.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    std::unique_ptr<PlatformWindow> CreateFrameWindow(CWnd& owner,
+                                                      const CREATESTRUCT& cs) override;
+    std::unique_ptr<PlatformWindow> CreateChildWindow(CWnd& owner, PlatformWindow& parent,
+                                                      const CREATESTRUCT& cs) override;
+    int MessageBox(PlatformWindow* pOwner, const std::string& text, const std::string& caption,
+                   UINT nType) override;
+    void Beep(DWORD dwFreq, DWORD dwDuration) override;
+    int RunMessageLoop() override;
+    void PostQuitMessage(int nExitCode) override;
+
+    // Lets a test see each beep instead of hearing it.
+    void SetBeepObserver(std::function<void()> observer) { m_beepObserver = std::move(observer); }
+    bool QuitPosted() const { return m_bQuitPosted; }
+    int QuitCode() const { return m_nQuitCode; }
+
+private:
+    std::function<void()> m_beepObserver;
+    bool m_bQuitPosted = false;
+    int m_nQuitCode = 0;
+};
+
+// When MORLISK_REPORT_FIRST_FRAME is set, prints "first-frame" once, after the first paint
+// reached the screen; the start-up benchmark waits for it.
+void ReportFirstFrame();
+
+} // namespace framework

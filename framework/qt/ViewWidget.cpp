@@ -1,0 +1,105 @@
+#include "framework/qt/ViewWidget.h"
+#include "framework/CWnd.h"
+#include "framework/qt/QtPlatform.h"
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace framework {
+
+inline constexpr UINT MK_LBUTTON = 0x0001;
+
+ViewWidget::ViewWidget(CWnd& owner, QWidget* parent)
+    : QWidget(parent), m_pOwner(&owner), m_surface(*this) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::ArrowCursor);
+}
+
+void ViewWidget::Detach() {
+    m_pOwner = nullptr;
+    for (auto& [id, timer] : m_timers)
+        timer.stop();
+    m_timers.clear();
+}
+
+void ViewWidget::Invalidate(bool bErase) {
+    m_bInvalid = true;
+    m_bErase = m_bErase || bErase;
+    update();
+}
+
+void ViewWidget::StartTimer(UINT_PTR nIDEvent, UINT nElapse) {
+    m_timers[nIDEvent].start(static_cast<int>(nElapse), Qt::CoarseTimer, this);
+}
+
+bool ViewWidget::StopTimer(UINT_PTR nIDEvent) {
+    auto it = m_timers.find(nIDEvent);
+    if (it == m_timers.end())
+        return false;
+    it->second.stop();
+    m_timers.erase(it);
+    return true;
+}
+
+void ViewWidget::RedrawIfInvalid() {
+    if (m_surface.Fit()) {
+        m_bInvalid = true;
+        m_bErase = true;
+    }
+    if (!m_bInvalid)
+        return;
+    if (m_bErase)
+        m_surface.Erase(palette().color(QPalette::Base)); // the system window colour
+    m_bInvalid = m_bErase = false;
+    if (m_pOwner != nullptr)
+        m_pOwner->DispatchMessage(WM_PAINT, {});
+}
+
+void ViewWidget::paintEvent(QPaintEvent* event) {
+    RedrawIfInvalid();
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), m_surface.Image());
+    ReportFirstFrame();
+}
+
+void ViewWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Invalidate(true); // the board is laid out afresh for every size
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || m_pOwner == nullptr)
+        return;
+    MessageArgs args;
+    args.nFlags = MK_LBUTTON;
+    const QPoint point = event->position().toPoint();
+    args.point = CPoint(point.x(), point.y());
+    m_pOwner->DispatchMessage(WM_LBUTTONDOWN, args);
+}
+
+void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click is a message of its own, not another press.
+    if (event->button() != Qt::LeftButton || m_pOwner == nullptr)
+        return;
+    MessageArgs args;
+    args.nFlags = MK_LBUTTON;
+    const QPoint point = event->position().toPoint();
+    args.point = CPoint(point.x(), point.y());
+    m_pOwner->DispatchMessage(WM_LBUTTONDBLCLK, args);
+}
+
+void ViewWidget::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, timer] : m_timers) {
+        if (timer.timerId() == event->timerId()) {
+            MessageArgs args;
+            args.nIDEvent = id;
+            if (m_pOwner != nullptr)
+                m_pOwner->DispatchMessage(WM_TIMER, args);
+            return;
+        }
+    }
+    QWidget::timerEvent(event);
+}
+
+} // namespace framework

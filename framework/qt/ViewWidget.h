@@ -1,0 +1,43 @@
+#pragma once
+#include "framework/AfxTypes.h"
+#include "framework/qt/BackingSurface.h"
+#include <QBasicTimer>
+#include <QWidget>
+#include <map>
+
+class CWnd;
+
+namespace framework {
+
+// A view's client area. What device contexts draw lives in the backing surface; a paint
+// event erases and redraws through the view's OnDraw only after an invalidation, and
+// otherwise just copies the surface to the screen.
+class ViewWidget : public QWidget {
+public:
+    ViewWidget(CWnd& owner, QWidget* parent);
+    void Detach();
+
+    BackingSurface& Surface() { return m_surface; }
+    void Invalidate(bool bErase);
+    void StartTimer(UINT_PTR nIDEvent, UINT nElapse);
+    bool StopTimer(UINT_PTR nIDEvent);
+    QSize sizeHint() const override { return {400, 400}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void RedrawIfInvalid();
+
+    CWnd* m_pOwner;
+    BackingSurface m_surface;
+    bool m_bInvalid = true;
+    bool m_bErase = true;
+    std::map<UINT_PTR, QBasicTimer> m_timers;
+};
+
+} // namespace framework

@@ -1,0 +1,102 @@
+#include "view/CBloqView.h"
+#include "board/CBloqDoc.h"
+#include "framework/AfxMessageBox.h"
+#include "framework/Beep.h"
+#include "framework/CClientDC.h"
+#include "view/HitTest.h"
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CBloqView, CView)
+
+BEGIN_MESSAGE_MAP(CBloqView, CView)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CBloqDoc* CBloqView::GetDocument() const {
+    CDocument* pDoc = CView::GetDocument();
+    return pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CBloqDoc)) ? static_cast<CBloqDoc*>(pDoc)
+                                                             : nullptr;
+}
+
+BOOL CBloqView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
+
+void CBloqView::OnDraw(CDC*) {
+    CBloqDoc* pDoc = GetDocument();
+    if (pDoc == nullptr || pDoc->m_bAnimating)
+        return; // the banner's ticks paint the view meanwhile
+
+    CClientDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    for (int i = 0; i < CBloqDoc::SQUARES; ++i)
+        pDoc->m_pSquares[i]->Draw(i, &dc, rect);
+}
+
+void CBloqView::OnLButtonDown(UINT, CPoint point) {
+    CBloqDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    CClientDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+
+    int k = HitTest(rect.left, rect.top, rect.right, rect.bottom, point.x, point.y);
+    if (k == -1 || !pDoc->CanMove(k)) {
+        Beep(0, 0);
+        return;
+    }
+
+    int e = pDoc->GetEmptyBloq();
+    CBloqArray* pA = pDoc->m_pSquares[k];
+    CBloqArray* pB = pDoc->m_pSquares[e];
+    std::swap(pA->m_nNumber, pB->m_nNumber);
+    pA->Draw(k, &dc, rect);
+    pB->Draw(e, &dc, rect);
+
+    if (pDoc->IsSolved())
+        Celebrate();
+}
+
+void CBloqView::Celebrate() {
+    CBloqDoc* pDoc = GetDocument();
+    pDoc->m_bAnimating = TRUE;
+    pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    SetTimer(BANNER_TIMER_ID, BANNER_TIMER_PERIOD, nullptr);
+    AfxMessageBox("Congratulations!\nClick OK to continue.");
+    KillTimer(BANNER_TIMER_ID);
+    pDoc->m_bAnimating = FALSE;
+    pDoc->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CBloqView::OnTimer(UINT_PTR nIDEvent) {
+    CBloqDoc* pDoc = GetDocument();
+    if (pDoc != nullptr && pDoc->m_bAnimating) {
+        m_nAngle += 30;
+        CClientDC dc(this);
+        CRect rect;
+        GetClientRect(&rect);
+        dc.FillSolidRect(&rect, RGB(255, 255, 255));
+
+        LOGFONT lf;
+        lf.lfHeight = 24;
+        lf.lfWeight = FW_NORMAL;
+        lf.lfCharSet = DEFAULT_CHARSET;
+        lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+        lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+        lf.lfQuality = PROOF_QUALITY;
+        lf.lfPitchAndFamily = VARIABLE_PITCH;
+        dc.SetBkMode(TRANSPARENT);
+        for (int k = 0; k < 3600; k += 450) {
+            lf.lfEscapement = lf.lfOrientation = m_nAngle + k;
+            CFont font;
+            font.CreateFontIndirect(&lf);
+            CFont* pOldFont = dc.SelectObject(&font);
+            dc.TextOut((rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2, BANNER_TEXT,
+                       static_cast<int>(std::strlen(BANNER_TEXT)));
+            dc.SelectObject(pOldFont);
+            font.DeleteObject();
+        }
+    }
+    CView::OnTimer(nIDEvent);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "framework/CPoint.h"
+#include "framework/CView.h"
+
+class CBloqDoc;
+
+inline constexpr UINT_PTR BANNER_TIMER_ID = 1000;
+inline constexpr UINT BANNER_TIMER_PERIOD = 800; // milliseconds
+
+// The address the banner spells out, after four blanks that keep the hub clear.
+inline constexpr const char* BANNER_TEXT = "    https://morlisk.example.org";
+
+// The drawn board: paints the squares, slides a pressed tile, and shows the banner.
+class CBloqView : public CView {
+    DECLARE_DYNCREATE(CBloqView)
+public:
+    CBloqDoc* GetDocument() const;
+    void OnDraw(CDC* pDC) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    int m_nAngle = 0; // the banner's base angle, tenths of a degree
+
+protected:
+    CBloqView() = default;
+
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Celebrate();
+};

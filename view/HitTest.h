@@ -1,0 +1,10 @@
+#pragma once
+#include "framework/CRect.h"
+
+// The board index under the point (x, y) of a client area, or -1. A square owns the pixels
+// above its left edge up to and including its right edge, likewise down.
+int HitTest(int nLeft, int nTop, int nRight, int nBottom, int x, int y);
+
+// The rectangle painted for board index nIndex in the client rectangle: one pixel in from
+// its cell at the left and top, and the right and bottom exclusive one pixel short of the next.
+CRect GetSquareRect(int nIndex, const CRect& rcClient);

@@ -60,10 +60,14 @@ bool BackingSurface::Fit() {
 
 void BackingSurface::Erase(const QColor& background) {
     m_image.fill(background);
-    m_widget.update();
+    if (!m_bInPaint)
+        m_widget.update();
 }
 
-void BackingSurface::Touched(const QRect& rect) { m_widget.update(rect); }
+void BackingSurface::Touched(const QRect& rect) {
+    if (!m_bInPaint)
+        m_widget.update(rect);
+}
 
 void BackingSurface::FillSolidRect(const CRect& rect, COLORREF crColor) {
     if (m_image.isNull() || rect.IsRectEmpty())

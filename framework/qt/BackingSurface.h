@@ -19,6 +19,8 @@ public:
     bool Fit();
     void Erase(const QColor& background);
     const QImage& Image() const { return m_image; }
+    // While a paint event redraws the image it copies it to the screen itself.
+    void SetInPaint(bool bInPaint) { m_bInPaint = bInPaint; }
 
     void FillSolidRect(const CRect& rect, COLORREF crColor) override;
     void DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) override;
@@ -31,6 +33,7 @@ private:
 
     QWidget& m_widget;
     QImage m_image;
+    bool m_bInPaint = false;
 };
 
 } // namespace framework

@@ -3,6 +3,7 @@
 #include "framework/qt/QtFrameWindow.h"
 #include "framework/qt/QtViewWindow.h"
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -96,13 +97,20 @@ void QtPlatform::Beep(DWORD, DWORD) {
 int QtPlatform::RunMessageLoop() {
     if (m_bQuitPosted)
         return m_nQuitCode;
-    return QApplication::exec();
+    QEventLoop loop;
+    m_pMainLoop = &loop;
+    int nExitCode = loop.exec();
+    m_pMainLoop = nullptr;
+    return nExitCode;
 }
 
+// Ends only the program's own loop: QCoreApplication::exit would also make every later
+// event loop, even a message box's, return at once.
 void QtPlatform::PostQuitMessage(int nExitCode) {
     m_bQuitPosted = true;
     m_nQuitCode = nExitCode;
-    QCoreApplication::exit(nExitCode);
+    if (m_pMainLoop != nullptr)
+        m_pMainLoop->exit(nExitCode);
 }
 
 void ReportFirstFrame() {

@@ -2,7 +2,7 @@
 #include "framework/Platform.h"
 #include <functional>
 
-class QApplication;
+class QEventLoop;
 
 namespace framework {
 
@@ -25,12 +25,14 @@ public:
     // Lets a test see each beep instead of hearing it.
     void SetBeepObserver(std::function<void()> observer) { m_beepObserver = std::move(observer); }
     bool QuitPosted() const { return m_bQuitPosted; }
+    void ForgetQuit() { m_bQuitPosted = false; }
     int QuitCode() const { return m_nQuitCode; }
 
 private:
     std::function<void()> m_beepObserver;
     bool m_bQuitPosted = false;
     int m_nQuitCode = 0;
+    QEventLoop* m_pMainLoop = nullptr; // while RunMessageLoop runs
 };
 
 // When MORLISK_REPORT_FIRST_FRAME is set, prints "first-frame" once, after the first paint

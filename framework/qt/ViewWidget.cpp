@@ -1,7 +1,9 @@
 #include "framework/qt/ViewWidget.h"
 #include "framework/CWnd.h"
 #include "framework/qt/QtPlatform.h"
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -41,25 +43,31 @@ bool ViewWidget::StopTimer(UINT_PTR nIDEvent) {
     return true;
 }
 
-void ViewWidget::RedrawIfInvalid() {
+bool ViewWidget::RedrawIfInvalid() {
     if (m_surface.Fit()) {
         m_bInvalid = true;
         m_bErase = true;
     }
     if (!m_bInvalid)
-        return;
+        return false;
+    m_surface.SetInPaint(true);
     if (m_bErase)
         m_surface.Erase(palette().color(QPalette::Base)); // the system window colour
     m_bInvalid = m_bErase = false;
     if (m_pOwner != nullptr)
         m_pOwner->DispatchMessage(WM_PAINT, {});
+    m_surface.SetInPaint(false);
+    return true;
 }
 
 void ViewWidget::paintEvent(QPaintEvent* event) {
-    RedrawIfInvalid();
+    const bool bRedrawn = RedrawIfInvalid();
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), m_surface.Image());
+    painter.end();
+    if (bRedrawn && !event->region().contains(rect()))
+        update(); // the rest of the new picture, too
     ReportFirstFrame();
 }
 
@@ -68,25 +76,45 @@ void ViewWidget::resizeEvent(QResizeEvent* event) {
     Invalidate(true); // the board is laid out afresh for every size
 }
 
-void ViewWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || m_pOwner == nullptr)
+void ViewWidget::DispatchLeftButton(UINT message, const QMouseEvent& event) {
+    if (m_pOwner == nullptr)
         return;
     MessageArgs args;
     args.nFlags = MK_LBUTTON;
-    const QPoint point = event->position().toPoint();
+    const QPoint point = event.position().toPoint();
     args.point = CPoint(point.x(), point.y());
-    m_pOwner->DispatchMessage(WM_LBUTTONDOWN, args);
+    m_pOwner->DispatchMessage(message, args);
 }
 
-void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double-click is a message of its own, not another press.
-    if (event->button() != Qt::LeftButton || m_pOwner == nullptr)
+// Qt delivers the second press of a double-click as an ordinary press before the double-click
+// event. Like the desktop's own detection, a press soon after and near a single press is
+// taken as the double-click; a third press starts over.
+bool ViewWidget::IsSecondPressOfDoubleClick(const QMouseEvent& event) {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const bool bDouble =
+        m_bHasLastPress && !m_bLastPressWasDouble &&
+        event.timestamp() - m_nLastPressTime <
+            static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+        (event.position() - m_lastPressPos).manhattanLength() <=
+            hints->mouseDoubleClickDistance();
+    m_bHasLastPress = true;
+    m_bLastPressWasDouble = bDouble;
+    m_nLastPressTime = event.timestamp();
+    m_lastPressPos = event.position();
+    return bDouble;
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        m_bHasLastPress = false;
         return;
-    MessageArgs args;
-    args.nFlags = MK_LBUTTON;
-    const QPoint point = event->position().toPoint();
-    args.point = CPoint(point.x(), point.y());
-    m_pOwner->DispatchMessage(WM_LBUTTONDBLCLK, args);
+    }
+    DispatchLeftButton(IsSecondPressOfDoubleClick(*event) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN,
+                       *event);
+}
+
+void ViewWidget::mouseDoubleClickEvent(QMouseEvent*) {
+    // Already delivered with the press that came just before it.
 }
 
 void ViewWidget::timerEvent(QTimerEvent* event) {

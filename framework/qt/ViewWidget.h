@@ -21,6 +21,7 @@ public:
     void Invalidate(bool bErase);
     void StartTimer(UINT_PTR nIDEvent, UINT nElapse);
     bool StopTimer(UINT_PTR nIDEvent);
+    bool IsTimerRunning(UINT_PTR nIDEvent) const { return m_timers.contains(nIDEvent); }
     QSize sizeHint() const override { return {400, 400}; }
 
 protected:
@@ -31,13 +32,20 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void RedrawIfInvalid();
+    bool RedrawIfInvalid();
+    bool IsSecondPressOfDoubleClick(const QMouseEvent& event);
+    void DispatchLeftButton(UINT message, const QMouseEvent& event);
 
     CWnd* m_pOwner;
     BackingSurface m_surface;
     bool m_bInvalid = true;
     bool m_bErase = true;
     std::map<UINT_PTR, QBasicTimer> m_timers;
+    // The last left press, to tell the second press of a double-click from a new press.
+    bool m_bHasLastPress = false;
+    bool m_bLastPressWasDouble = false;
+    quint64 m_nLastPressTime = 0;
+    QPointF m_lastPressPos;
 };
 
 } // namespace framework

@@ -1,0 +1,219 @@
+#include "board/BloqRandom.h"
+#include "board/CBloqDoc.h"
+#include "board/GetXY.h"
+#include "tests/support/RecordingApp.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <set>
+
+namespace {
+
+using Board = std::array<int, 16>;
+
+// A document on a fresh random source, with its message boxes written down.
+class BoardTest : public ::testing::Test {
+protected:
+    BoardTest() { GetBloqRandom() = CBloqRandom(); }
+
+    Board Numbers() const {
+        Board numbers{};
+        for (int i = 0; i < 16; ++i)
+            numbers[i] = m_doc.m_pSquares[i]->m_nNumber;
+        return numbers;
+    }
+    void SetNumbers(const Board& numbers) {
+        for (int i = 0; i < 16; ++i)
+            m_doc.m_pSquares[i]->m_nNumber = numbers[i];
+    }
+    void SetHole(int nHole) {
+        Board numbers{};
+        std::iota(numbers.begin(), numbers.end(), 0);
+        std::swap(numbers[nHole], numbers[15]);
+        SetNumbers(numbers);
+    }
+
+    CRecordingApp m_app;
+    CBloqDoc m_doc;
+};
+
+// Solvable when the permutation's parity, counted by its cycles, matches the parity of the
+// hole's distance from the bottom right.
+bool IsSolvable(const Board& numbers) {
+    std::array<bool, 16> seen{};
+    int nTranspositions = 0;
+    for (int i = 0; i < 16; ++i) {
+        int nLength = 0;
+        for (int j = i; !seen[j]; j = numbers[j], ++nLength)
+            seen[j] = true;
+        if (nLength > 0)
+            nTranspositions += nLength - 1;
+    }
+    int nHole = static_cast<int>(std::find(numbers.begin(), numbers.end(), 15) - numbers.begin());
+    int nDistance = (3 - nHole % 4) + (3 - nHole / 4);
+    return nTranspositions % 2 == nDistance % 2;
+}
+
+TEST(BloqRandomTest, StartsAtOneAndFollowsTheRuntimeSequence) {
+    CBloqRandom random;
+    EXPECT_EQ(random.Rand(), 41);
+    EXPECT_EQ(random.Rand(), 18467);
+    EXPECT_EQ(random.Rand(), 6334);
+    EXPECT_EQ(random.Rand(), 26500);
+    EXPECT_EQ(random.Rand(), 19169);
+}
+
+TEST_F(BoardTest, ConstructorMakesTheSolvedBoardInTheDefaultColour) {
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(m_doc.m_pSquares[i]->m_nNumber, i);
+        EXPECT_EQ(m_doc.m_pSquares[i]->m_crColor, 0x00EBEBEBu);
+    }
+    EXPECT_FALSE(m_doc.m_bAnimating);
+    EXPECT_TRUE(m_doc.IsSolved());
+}
+
+TEST_F(BoardTest, FirstDealIsAlwaysTheSame) {
+    ASSERT_TRUE(m_doc.OnNewDocument());
+    // Labels 15 8 11 13 / 3 12 14 10 / 4 5 1 2 / 9 7 6 hole, as numbers.
+    EXPECT_EQ(Numbers(), (Board{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15}));
+    EXPECT_TRUE(m_app.m_boxes.empty());
+}
+
+TEST_F(BoardTest, NewDealStartsAgainFromTheSolvedBoardAndKeepsColourAndFlag) {
+    SetHole(5);
+    for (CBloqArray* pSquare : m_doc.m_pSquares)
+        pSquare->m_crColor = RGB(1, 2, 3);
+    m_doc.m_bAnimating = TRUE;
+    m_doc.SetModifiedFlag(FALSE);
+    ASSERT_TRUE(m_doc.OnNewDocument());
+    // The same first deal as from a fresh board: every number was put back first.
+    EXPECT_EQ(Numbers(), (Board{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15}));
+    for (CBloqArray* pSquare : m_doc.m_pSquares)
+        EXPECT_EQ(pSquare->m_crColor, RGB(1, 2, 3));
+    EXPECT_TRUE(m_doc.m_bAnimating);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(BoardTest, TenThousandDealsArePermutationsWithOneHoleAndAllSolvable) {
+    int nHoleMoved = 0;
+    int nMended = 0;
+    for (int nDeal = 0; nDeal < 10000; ++nDeal) {
+        // What the deal will draw, read from a copy of the source.
+        CBloqRandom preview = GetBloqRandom();
+        bool bDraws32767 = false;
+        Board swapsOnly{};
+        std::iota(swapsOnly.begin(), swapsOnly.end(), 0);
+        for (int n = 0; n < 101; ++n) {
+            int r1 = preview.Rand(), r2 = preview.Rand();
+            bDraws32767 = bDraws32767 || r1 == 32767 || r2 == 32767;
+            std::swap(swapsOnly[r1 * 15 / 32767], swapsOnly[r2 * 15 / 32767]);
+        }
+
+        ASSERT_TRUE(m_doc.OnNewDocument());
+        Board numbers = Numbers();
+        Board sorted = numbers;
+        std::sort(sorted.begin(), sorted.end());
+        Board identity{};
+        std::iota(identity.begin(), identity.end(), 0);
+        ASSERT_EQ(sorted, identity) << "deal " << nDeal;
+        ASSERT_TRUE(IsSolvable(numbers)) << "deal " << nDeal;
+
+        int nHole = m_doc.GetEmptyBloq();
+        if (!bDraws32767) {
+            ASSERT_EQ(nHole, 15) << "deal " << nDeal;
+        }
+        nHoleMoved += nHole != 15;
+        nMended += numbers != swapsOnly;
+        // The mend draws nothing: the source stands where the 202 draws left it.
+        ASSERT_EQ(GetBloqRandom().Rand(), CBloqRandom(preview).Rand()) << "deal " << nDeal;
+        GetBloqRandom() = preview;
+    }
+    EXPECT_GT(nHoleMoved, 0); // the rare deals with a moved hole were among them
+    EXPECT_GT(nMended, 3000);
+    EXPECT_LT(nMended, 7000);
+    EXPECT_TRUE(m_app.m_boxes.empty());
+}
+
+TEST_F(BoardTest, GetXYMapsIndexesAndRefusesOthers) {
+    struct Case {
+        int nIndex, nColumn, nRow;
+    };
+    for (Case c : {Case{0, 1, 1}, Case{3, 4, 1}, Case{5, 2, 2}, Case{12, 1, 4}, Case{15, 4, 4}}) {
+        int nColumn = -7, nRow = -7;
+        GetXY(c.nIndex, nColumn, nRow);
+        EXPECT_EQ(nColumn, c.nColumn) << c.nIndex;
+        EXPECT_EQ(nRow, c.nRow) << c.nIndex;
+    }
+    for (int nIndex : {-1, 16, 1000}) {
+        int nColumn = -7, nRow = -8;
+        GetXY(nIndex, nColumn, nRow);
+        EXPECT_EQ(nColumn, -7);
+        EXPECT_EQ(nRow, -8);
+    }
+    EXPECT_EQ(m_app.m_boxes, std::vector<std::string>(3, "Error calling GetXY function."));
+}
+
+TEST_F(BoardTest, CanMoveAllowsExactlyTheEdgeNeighboursOfTheHole) {
+    struct Case {
+        int nHole;
+        std::set<int> movable;
+    };
+    const Case cases[] = {
+        {15, {11, 14}},        // corner
+        {5, {1, 4, 6, 9}},     // middle
+        {0, {1, 4}},           // the other corner
+        {7, {3, 6, 11}},       // right edge: 8 is next in the index, not on the board
+        {12, {8, 13}},
+    };
+    for (const Case& c : cases) {
+        SetHole(c.nHole);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(m_doc.CanMove(i), c.movable.contains(i) ? TRUE : FALSE)
+                << "hole " << c.nHole << ", square " << i;
+    }
+    EXPECT_TRUE(m_app.m_boxes.empty());
+}
+
+TEST_F(BoardTest, IsSolvedLooksAtSquaresOneToFifteenOnly) {
+    Board solved{};
+    std::iota(solved.begin(), solved.end(), 0);
+    SetNumbers(solved);
+    EXPECT_TRUE(m_doc.IsSolved());
+
+    Board squareZeroOff = solved;
+    squareZeroOff[0] = 9;
+    SetNumbers(squareZeroOff);
+    EXPECT_TRUE(m_doc.IsSolved());
+
+    for (int i = 1; i < 16; ++i) {
+        Board off = solved;
+        off[i] = (i + 1) % 16;
+        SetNumbers(off);
+        EXPECT_FALSE(m_doc.IsSolved()) << i;
+    }
+    SetHole(14);
+    EXPECT_FALSE(m_doc.IsSolved());
+}
+
+TEST_F(BoardTest, BoardWithoutAHoleSaysSoTwiceAndRefusesEveryMove) {
+    SetNumbers(Board{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14});
+    EXPECT_EQ(m_doc.GetEmptyBloq(), -1);
+    EXPECT_EQ(m_app.m_boxes, std::vector<std::string>{"Error calling GetEmptyBloq function."});
+    m_app.m_boxes.clear();
+    m_app.m_boxTypes.clear();
+
+    EXPECT_FALSE(m_doc.CanMove(14));
+    EXPECT_EQ(m_app.m_boxes, (std::vector<std::string>{"Error calling GetEmptyBloq function.",
+                                                       "Error calling GetXY function."}));
+    EXPECT_EQ(m_app.m_boxTypes, (std::vector<UINT>{0, 0})); // OK only, no icon of its own
+}
+
+TEST_F(BoardTest, TwoHolesMakeTheLowerOneTheHole) {
+    SetNumbers(Board{0, 15, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    EXPECT_EQ(m_doc.GetEmptyBloq(), 1);
+    EXPECT_TRUE(m_doc.CanMove(0));
+    EXPECT_FALSE(m_doc.CanMove(14));
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+#include "app/CBloqApp.h"
+#include "board/CBloqDoc.h"
+#include "view/CBloqView.h"
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+
+class CFrameWnd;
+
+// The real program started offscreen, as the game starts, with a fresh random source and a
+// view client area of the asked size.
+class GameWindow {
+public:
+    explicit GameWindow(int nClientWidth = 400, int nClientHeight = 400);
+    ~GameWindow();
+
+    CFrameWnd* Frame() const;
+    CBloqView* View() const;
+    CBloqDoc* Doc() const;
+    QWidget* FrameWidget() const;
+    QWidget* ViewWidget() const;
+
+    void SetClientSize(int nWidth, int nHeight);
+    // Paints whatever is pending, then returns the view's pixels.
+    QImage Surface() const;
+    void SetNumbers(const std::array<int, 16>& numbers);
+    std::array<int, 16> Numbers() const;
+    void Press(QPoint point) const;
+    void DoubleClick(QPoint point) const;
+
+    CBloqApp m_app;
+};
+
+// The centre of board index nIndex's cell in a client area of the given size.
+QPoint CentreOf(int nIndex, int nClientWidth = 400, int nClientHeight = 400);

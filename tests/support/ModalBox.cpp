@@ -1,0 +1,31 @@
+#include "tests/support/ModalBox.h"
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void PollForBox(std::function<void(QMessageBox&)> whileOpen, int nTriesLeft) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        if (nTriesLeft == 0) {
+            ADD_FAILURE() << "no message box came up";
+            return;
+        }
+        QTimer::singleShot(10, [whileOpen, nTriesLeft] { PollForBox(whileOpen, nTriesLeft - 1); });
+        return;
+    }
+    if (whileOpen)
+        whileOpen(*box);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+} // namespace
+
+void CloseNextMessageBox(std::function<void(QMessageBox&)> whileOpen) {
+    QTimer::singleShot(0, [whileOpen] { PollForBox(whileOpen, 500); });
+}

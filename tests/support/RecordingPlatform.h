@@ -1,0 +1,29 @@
+#pragma once
+#include "framework/qt/QtPlatform.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+// The real Qt platform, with a log of what the program asked of its views and boxes:
+// "invalidate", "set-timer 1000 800", "kill-timer 1000", "box <text>", "beep"; each entry
+// ends with what the state probe says at that moment.
+class RecordingPlatform : public framework::QtPlatform {
+public:
+    std::unique_ptr<framework::PlatformWindow> CreateChildWindow(CWnd& owner,
+                                                                 framework::PlatformWindow& parent,
+                                                                 const CREATESTRUCT& cs) override;
+    int MessageBox(framework::PlatformWindow* pOwner, const std::string& text,
+                   const std::string& caption, UINT nType) override;
+    void Beep(DWORD dwFreq, DWORD dwDuration) override;
+
+    void Log(const std::string& event);
+    void Clear();
+
+    std::vector<std::string> m_events;
+    std::vector<std::string> m_boxCaptions;
+    std::vector<UINT> m_boxTypes;
+    int m_nBeeps = 0;
+    std::function<std::string()> m_stateProbe;
+};
+
+RecordingPlatform& TestPlatform();

@@ -1,0 +1,50 @@
+#include "tests/support/RecordingApp.h"
+#include "view/HitTest.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HitTestTest, IntervalsAreOpenBelowAndClosedAbove) {
+    struct Case {
+        int nWidth, nHeight, x, y, nExpected;
+    };
+    const Case cases[] = {
+        {400, 400, 1, 1, 0},     {400, 400, 100, 100, 0}, {400, 400, 101, 100, 1},
+        {400, 400, 100, 101, 4}, {400, 400, 400, 400, 15}, {400, 400, 0, 50, -1},
+        {400, 400, 50, 0, -1},   {400, 400, 401, 50, -1}, {400, 400, 50, 401, -1},
+        {401, 399, 401, 10, -1}, {401, 399, 10, 396, 12}, {401, 399, 10, 397, -1},
+        {3, 400, 1, 1, -1},      {400, 3, 1, 1, -1},      {0, 0, 0, 0, -1},
+        {300, 200, 301, 100, -1}, {300, 200, 300, 200, 15}, {300, 200, 76, 51, 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HitTest(0, 0, c.nWidth, c.nHeight, c.x, c.y), c.nExpected)
+            << c.nWidth << "x" << c.nHeight << " at (" << c.x << "," << c.y << ")";
+}
+
+TEST(HitTestTest, EveryPixelOfTheBoardHitsExactlyItsOwnCell) {
+    for (int y = 1; y <= 400; ++y)
+        for (int x = 1; x <= 400; ++x)
+            ASSERT_EQ(HitTest(0, 0, 400, 400, x, y), ((y - 1) / 100) * 4 + (x - 1) / 100)
+                << x << "," << y;
+}
+
+TEST(SquareRectTest, LeavesTwoPixelGapsAndOneAtTheOuterEdges) {
+    CRecordingApp app;
+    struct Case {
+        int nIndex, nWidth, nHeight;
+        CRect expected;
+    };
+    const Case cases[] = {
+        {5, 400, 400, CRect(101, 101, 199, 199)},
+        {0, 400, 400, CRect(1, 1, 99, 99)},
+        {15, 400, 400, CRect(301, 301, 399, 399)},
+        {6, 300, 200, CRect(151, 51, 224, 99)}, // 73 x 48, not square
+        {15, 403, 402, CRect(301, 301, 399, 399)}, // the remainder strips belong to no square
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetSquareRect(c.nIndex, CRect(0, 0, c.nWidth, c.nHeight)), c.expected)
+            << c.nIndex << " in " << c.nWidth << "x" << c.nHeight;
+    EXPECT_TRUE(app.m_boxes.empty());
+}
+
+} // namespace

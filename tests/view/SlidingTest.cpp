@@ -1,0 +1,166 @@
+#include "framework/qt/QtWindowAccess.h"
+#include "tests/support/GameWindow.h"
+#include "tests/support/ModalBox.h"
+#include "tests/support/RecordingPlatform.h"
+#include "view/HitTest.h"
+#include <QPaintEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Board = std::array<int, 16>;
+constexpr Board kFirstDeal{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15};
+constexpr Board kOneMoveFromSolved{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14};
+
+QRect PaintedRect(int nIndex) {
+    CRect r = GetSquareRect(nIndex, CRect(0, 0, 400, 400));
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+// Collects the regions the view's paint events cover.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            m_painted |= static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion m_painted;
+};
+
+// The pixels where two images differ.
+QRegion Differences(const QImage& a, const QImage& b) {
+    QRegion region;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                region |= QRect(x, y, 1, 1);
+    return region;
+}
+
+TEST(SlidingTest, APressAboveTheHoleRepaintsJustThoseTwoSquares) {
+    GameWindow game;
+    ASSERT_EQ(game.Numbers(), kFirstDeal);
+    const QImage before = game.Surface();
+    PaintRecorder recorder(game.ViewWidget());
+
+    game.Press(CentreOf(11)); // "2", right above the hole
+    QApplication::processEvents();
+
+    Board expected = kFirstDeal;
+    std::swap(expected[11], expected[15]);
+    EXPECT_EQ(game.Numbers(), expected);
+    EXPECT_EQ(TestPlatform().m_nBeeps, 0);
+    EXPECT_TRUE(TestPlatform().m_events.empty()) << TestPlatform().m_events.front(); // no invalidation
+
+    const QRegion twoSquares = QRegion(PaintedRect(11)) | PaintedRect(15);
+    EXPECT_FALSE(recorder.m_painted.isEmpty());
+    EXPECT_TRUE((recorder.m_painted - twoSquares).isEmpty()) << [&] {
+        std::string rects;
+        for (const QRect& r : recorder.m_painted)
+            rects += std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+                     std::to_string(r.width()) + "x" + std::to_string(r.height()) + "; ";
+        return rects;
+    }();
+    const QImage after = *framework::SurfaceImageOf(*game.View());
+    const QRegion changed = Differences(before, after);
+    EXPECT_TRUE((changed - twoSquares).isEmpty());
+    EXPECT_FALSE((changed & PaintedRect(11)).isEmpty());
+    EXPECT_FALSE((changed & PaintedRect(15)).isEmpty());
+    // What the two squares show now is what a full repaint would show.
+    EXPECT_EQ(after, game.Surface());
+    game.Doc()->UpdateAllViews(nullptr);
+    EXPECT_EQ(after, game.Surface());
+}
+
+TEST(SlidingTest, RefusedPressesBeepAndChangeNothing) {
+    GameWindow game;
+    const QImage before = game.Surface();
+    const QPoint refused[] = {
+        CentreOf(0),   // far from the hole
+        CentreOf(10),  // diagonal neighbour
+        CentreOf(15),  // the hole itself
+        QPoint(0, 50), // the unpainted left edge
+        QPoint(50, 0), // the unpainted top edge
+    };
+    for (QPoint point : refused)
+        game.Press(point);
+    EXPECT_EQ(TestPlatform().m_nBeeps, 5);
+    EXPECT_EQ(game.Numbers(), kFirstDeal);
+    EXPECT_EQ(game.Surface(), before);
+}
+
+TEST(SlidingTest, TheSecondPressOfADoubleClickDoesNothing) {
+    GameWindow game;
+    game.DoubleClick(CentreOf(11));
+    Board once = kFirstDeal;
+    std::swap(once[11], once[15]);
+    EXPECT_EQ(game.Numbers(), once);
+    EXPECT_EQ(TestPlatform().m_nBeeps, 0);
+
+    // A later press is a press again: the tile slides back.
+    game.Press(CentreOf(15));
+    EXPECT_EQ(game.Numbers(), kFirstDeal);
+}
+
+TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
+    GameWindow game;
+    game.SetNumbers(kOneMoveFromSolved);
+    CBloqDoc* pDoc = game.Doc();
+    CBloqView* pView = game.View();
+    TestPlatform().Clear();
+    TestPlatform().m_stateProbe = [pDoc, pView] {
+        return std::string("flag=") + (pDoc->m_bAnimating ? "1" : "0") +
+               " timer=" + (framework::IsTimerRunning(*pView, BANNER_TIMER_ID) ? "1" : "0");
+    };
+
+    bool bSawBanner = false;
+    CloseNextMessageBox([&](QMessageBox& box) {
+        EXPECT_EQ(box.text(), "Congratulations!\nClick OK to continue.");
+        EXPECT_EQ(box.windowTitle(), "Morlisk");
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        EXPECT_TRUE(box.isModal());
+        EXPECT_TRUE(pDoc->m_bAnimating);
+        // Real ticks turn the banner while the box is open.
+        for (int n = 0; n < 60 && pView->m_nAngle < 30; ++n)
+            QTest::qWait(50);
+        EXPECT_GE(pView->m_nAngle, 30);
+        // White all over, with the dark spokes of text on it.
+        const QImage banner = *framework::SurfaceImageOf(*pView);
+        int nWhite = 0, nDark = 0;
+        for (int y = 0; y < banner.height(); ++y)
+            for (int x = 0; x < banner.width(); ++x) {
+                QRgb pixel = banner.pixel(x, y);
+                nWhite += pixel == qRgb(255, 255, 255);
+                nDark += qGray(pixel) < 100;
+            }
+        EXPECT_GT(nWhite, banner.width() * banner.height() * 7 / 10);
+        EXPECT_GT(nDark, 200);
+        bSawBanner = true;
+    });
+    game.Press(CentreOf(15));
+    QApplication::processEvents();
+
+    EXPECT_TRUE(bSawBanner);
+    EXPECT_EQ(TestPlatform().m_events,
+              (std::vector<std::string>{
+                  "invalidate flag=1 timer=0",
+                  "set-timer 1000 800 flag=1 timer=0",
+                  "box Congratulations!\nClick OK to continue. flag=1 timer=1",
+                  "box-closed flag=1 timer=1",
+                  "kill-timer 1000 flag=1 timer=1",
+                  "invalidate flag=0 timer=0",
+              }));
+    EXPECT_FALSE(pDoc->m_bAnimating);
+    EXPECT_TRUE(pDoc->IsSolved());
+
+    // The solved board is back on the pixels: a full repaint shows nothing new.
+    QImage after = game.Surface();
+    EXPECT_EQ(after.pixel(5, 5), qRgb(235, 235, 235));
+    pDoc->UpdateAllViews(nullptr);
+    EXPECT_EQ(game.Surface(), after);
+}
+
+} // namespace

@@ -19,6 +19,8 @@ void PollForBox(std::function<void(QMessageBox&)> whileOpen, int nTriesLeft) {
     }
     if (whileOpen)
         whileOpen(*box);
+    if (!box->isVisible())
+        return; // closed by whileOpen itself
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     ASSERT_NE(ok, nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);

@@ -1,0 +1,86 @@
+#pragma once
+// A small program of its own for the framework's tests: a document, a view, a frame and a
+// template whose message maps write down which of them ran a command.
+#include "framework/CCmdUI.h"
+#include "framework/CDocument.h"
+#include "framework/CFrameWnd.h"
+#include "framework/CSingleDocTemplate.h"
+#include "framework/CView.h"
+#include "framework/CWinApp.h"
+#include <string>
+
+inline constexpr UINT IDR_ROUTE = 300;
+inline std::string ranBy;
+inline int nNewDocuments = 0;
+inline int nPreCreateCalls = 0;
+inline int nLiving = 0; // documents, views and frames alive
+
+class CRouteDoc : public CDocument {
+    DECLARE_DYNCREATE(CRouteDoc)
+public:
+    CRouteDoc() { ++nLiving; }
+    ~CRouteDoc() override { --nLiving; }
+    BOOL OnNewDocument() override;
+    void OnCommand() { ranBy = "document"; }
+    DECLARE_MESSAGE_MAP()
+};
+
+class CRouteBaseView : public CView {
+    DECLARE_DYNAMIC(CRouteBaseView)
+public:
+    void OnDraw(CDC*) override {}
+    void OnBaseCommand() { ranBy = "view base"; }
+    DECLARE_MESSAGE_MAP()
+};
+
+class CRouteView : public CRouteBaseView {
+    DECLARE_DYNCREATE(CRouteView)
+public:
+    CRouteView() { ++nLiving; }
+    ~CRouteView() override { --nLiving; }
+    void OnCommand() { ranBy = "view"; }
+    void OnDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    void OnEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+class CRouteFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CRouteFrame)
+public:
+    CRouteFrame() { ++nLiving; }
+    ~CRouteFrame() override { --nLiving; }
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnCommand() { ranBy = "frame"; }
+    DECLARE_MESSAGE_MAP()
+};
+
+// Keeps FWS_ADDTOTITLE, so the caption names the document.
+class CTitledFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CTitledFrame)
+};
+
+// Refuses to be created.
+class CFailingFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CFailingFrame)
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT) { return -1; }
+    DECLARE_MESSAGE_MAP()
+};
+
+class CRouteTemplate : public CSingleDocTemplate {
+public:
+    explicit CRouteTemplate(const CRuntimeClass* pFrameClass = RUNTIME_CLASS(CRouteFrame))
+        : CSingleDocTemplate(IDR_ROUTE, RUNTIME_CLASS(CRouteDoc), pFrameClass,
+                             RUNTIME_CLASS(CRouteView)) {}
+    void OnCommand() { ranBy = "template"; }
+    DECLARE_MESSAGE_MAP()
+};
+
+class CRouteApp : public CWinApp {
+public:
+    void OnCommand() { ranBy = "application"; }
+    DECLARE_MESSAGE_MAP()
+};
+
+// Registers the route program's strings; the last registration wins.
+void UseRouteResources();

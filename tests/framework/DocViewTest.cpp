@@ -1,0 +1,185 @@
+#include "framework/AfxMessageBox.h"
+#include "framework/CCommandLineInfo.h"
+#include "framework/qt/QtWindowAccess.h"
+#include "tests/framework/DocViewFixture.h"
+#include "tests/support/ModalBox.h"
+#include "tests/support/RecordingPlatform.h"
+#include <QApplication>
+#include <QAbstractButton>
+#include <QFrame>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The route program started as a program starts: New through the application's map.
+class DocViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseRouteResources();
+        TestPlatform().Clear();
+        TestPlatform().ForgetQuit();
+        nNewDocuments = nPreCreateCalls = 0;
+        m_app.SetProgramFile("/opt/route/route-program", {});
+    }
+    void TearDown() override {
+        if (m_app.m_pMainWnd != nullptr)
+            m_app.m_pMainWnd->SendMessage(WM_CLOSE);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(nLiving, 0);
+    }
+    BOOL Start(const CRuntimeClass* pFrameClass = RUNTIME_CLASS(CRouteFrame)) {
+        m_app.AddDocTemplate(std::make_unique<CRouteTemplate>(pFrameClass));
+        CCommandLineInfo cmdInfo;
+        m_app.ParseCommandLine(cmdInfo);
+        return m_app.ProcessShellCommand(cmdInfo);
+    }
+    CFrameWnd* Frame() const { return static_cast<CFrameWnd*>(m_app.m_pMainWnd); }
+
+    CRouteApp m_app;
+};
+
+TEST_F(DocViewTest, FirstNewMakesDocumentFrameAndViewAndShowsTheMainWindow) {
+    ASSERT_TRUE(Start());
+    CFrameWnd* pFrame = Frame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_TRUE(pFrame->IsKindOf(RUNTIME_CLASS(CRouteFrame)));
+    CView* pView = pFrame->GetActiveView();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(CRouteView)));
+    CDocument* pDoc = pView->GetDocument();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_TRUE(pDoc->IsKindOf(RUNTIME_CLASS(CRouteDoc)));
+    EXPECT_EQ(pDoc->GetTitle(), "Untitled");
+    EXPECT_EQ(pDoc->GetPathName(), "");
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_EQ(nNewDocuments, 1);
+    EXPECT_EQ(nPreCreateCalls, 2); // once for the window class, once for the window
+    EXPECT_EQ(pFrame->GetWindowText(), "Route Window");
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_EQ(m_app.m_strAppName, "Route Title");
+    EXPECT_EQ(m_app.m_strExeName, "route-program");
+
+    // The view is the frame's only child and fills its client area inside one sunken edge.
+    QWidget* frame = framework::WidgetOf(*pFrame);
+    QWidget* client = framework::WidgetOf(*pView);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    auto* edge = qobject_cast<QFrame*>(client->parentWidget());
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(edge->frameWidth(), 2);
+    EXPECT_EQ(client->geometry(), edge->contentsRect());
+    frame->resize(frame->size() + QSize(37, 23));
+    QApplication::processEvents();
+    EXPECT_EQ(client->geometry(), edge->contentsRect());
+}
+
+TEST_F(DocViewTest, LaterNewReusesTheDocumentFrameAndViewAndKeepsTheCaption) {
+    ASSERT_TRUE(Start());
+    CFrameWnd* pFrame = Frame();
+    CView* pView = pFrame->GetActiveView();
+    CDocument* pDoc = pView->GetDocument();
+    pDoc->SetPathName("/tmp/some.rte");
+    pDoc->SetTitle("some.rte");
+    QWidget* frame = framework::WidgetOf(*pFrame);
+    frame->showMinimized();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(m_app.OnCmdMsg(ID_FILE_NEW, CN_COMMAND));
+    EXPECT_EQ(Frame(), pFrame);
+    EXPECT_EQ(pFrame->GetActiveView(), pView);
+    EXPECT_EQ(pView->GetDocument(), pDoc);
+    EXPECT_EQ(nNewDocuments, 2);
+    EXPECT_EQ(pDoc->GetTitle(), "Untitled");
+    EXPECT_EQ(pDoc->GetPathName(), "");
+    EXPECT_EQ(pFrame->GetWindowText(), "Route Window");
+    EXPECT_FALSE(frame->isMinimized()); // a minimized main window comes back
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+TEST_F(DocViewTest, AFrameThatKeepsAddToTitleNamesTheDocument) {
+    ASSERT_TRUE(Start(RUNTIME_CLASS(CTitledFrame)));
+    EXPECT_EQ(Frame()->GetWindowText(), "Untitled - Route Window");
+    EXPECT_TRUE(Frame()->GetStyle() & FWS_ADDTOTITLE);
+}
+
+TEST_F(DocViewTest, AFrameThatCannotBeCreatedEndsTheStartWithTheFrameworksMessage) {
+    std::string text, caption;
+    CloseNextMessageBox([&](QMessageBox& box) {
+        text = box.text().toStdString();
+        caption = box.windowTitle().toStdString();
+    });
+    EXPECT_FALSE(Start(RUNTIME_CLASS(CFailingFrame)));
+    EXPECT_EQ(text, "Failed to create empty document.");
+    EXPECT_EQ(caption, "Route Title");
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_EQ(nLiving, 0);
+}
+
+TEST_F(DocViewTest, CommandsTakeTheRouteViewDocumentTemplateFrameApplication) {
+    ASSERT_TRUE(Start());
+    struct Case {
+        UINT nID;
+        const char* pszRanBy;
+    };
+    const Case cases[] = {
+        {100, "view"},     {101, "document"},  {102, "template"}, {103, "frame"},
+        {104, "application"}, {105, ""},       {106, "view"},     {107, "view base"},
+        {108, ""},         {109, "view"},
+    };
+    for (const Case& c : cases) {
+        ranBy.clear();
+        Frame()->OnCommand(c.nID);
+        EXPECT_EQ(ranBy, c.pszRanBy) << c.nID;
+    }
+    // Nothing said a word about the commands nobody handled or the disabled one.
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+    EXPECT_EQ(TestPlatform().m_nBeeps, 0);
+}
+
+TEST_F(DocViewTest, ClosingTheMainWindowClosesEverythingWithoutAQuestion) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(nLiving, 3);
+    Frame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(nLiving, 0);
+    EXPECT_TRUE(TestPlatform().QuitPosted());
+    EXPECT_EQ(TestPlatform().QuitCode(), 0);
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+TEST_F(DocViewTest, MessageBoxesTakeTheTitleAndAnIconByTheirButtons) {
+    ASSERT_TRUE(Start());
+    struct Case {
+        UINT nType;
+        QMessageBox::Icon icon;
+        int nResult;
+    };
+    const Case cases[] = {
+        {MB_OK, QMessageBox::Warning, IDOK},
+        {MB_OKCANCEL, QMessageBox::Warning, IDOK},
+        {MB_YESNO, QMessageBox::Question, IDYES},
+        {MB_OK | MB_ICONASTERISK, QMessageBox::Information, IDOK},
+    };
+    for (const Case& c : cases) {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QWidget* parent = nullptr;
+        CloseNextMessageBox([&](QMessageBox& box) {
+            icon = box.icon();
+            parent = box.parentWidget();
+            EXPECT_EQ(box.windowTitle(), "Route Title");
+            EXPECT_EQ(box.text(), "Line one\nline two");
+            EXPECT_EQ(QApplication::activeModalWidget(), &box);
+            // The box answers to OK or Yes; press the affirmative one.
+            if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+                QTest::mouseClick(yes, Qt::LeftButton);
+        });
+        int nResult = AfxMessageBox("Line one\nline two", c.nType);
+        EXPECT_EQ(icon, c.icon) << c.nType;
+        EXPECT_EQ(parent, framework::WidgetOf(*Frame())) << c.nType;
+        EXPECT_EQ(nResult, c.nResult) << c.nType;
+    }
+}
+
+} // namespace

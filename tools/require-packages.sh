@@ -1,0 +1,31 @@
+# Sourced by tools/play and tools/test: installs the Debian packages a command needs.
+# As root, or through sudo, it runs apt-get; otherwise it prints the line to run and stops.
+
+require_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local install=(apt-get install -y --no-install-recommends "${missing[@]}")
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+            DEBIAN_FRONTEND=noninteractive "${install[@]}"
+    elif command -v sudo >/dev/null 2>&1; then
+        echo "Installing with sudo: ${missing[*]}"
+        sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive "${install[@]}"
+    else
+        echo "Morlisk needs these Debian packages. Install them as root, then run this again:"
+        echo "    ${install[*]}"
+        exit 1
+    fi
+}
+
+# Packages to build and run the game; a TrueType face draws the labels.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
+# And to run the whole test suite, with the end-to-end tests on a virtual X server.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev)

@@ -1,0 +1,22 @@
+#include "framework/CWinApp.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// No program strings are registered in this test program, so string 57344 is missing.
+TEST(AppTitleTest, WithoutATitleStringTheExecutableTitleServes) {
+    CWinApp app;
+    app.SetProgramFile("/usr/local/games/some-game.bin", {"a", "b"});
+    EXPECT_EQ(app.m_strExeName, "some-game");
+    EXPECT_EQ(app.m_strAppName, "some-game");
+    EXPECT_EQ(app.m_arguments, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(AfxGetApp(), &app);
+}
+
+TEST(AppTitleTest, ANameGivenByTheProgramWins) {
+    CWinApp app("Given");
+    app.SetProgramFile("/usr/bin/other", {});
+    EXPECT_EQ(app.m_strAppName, "Given");
+}
+
+} // namespace

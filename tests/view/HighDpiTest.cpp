@@ -1,0 +1,32 @@
+// Run with QT_SCALE_FACTOR=2: the board keeps its logical geometry and is drawn at the
+// screen's pixel density, not drawn small and scaled up.
+#include "tests/support/GameWindow.h"
+#include "view/HitTest.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HighDpiTest, SurfaceIsKeptAtTheScreensPixelRatio) {
+    GameWindow game;
+    const qreal dpr = game.ViewWidget()->devicePixelRatioF();
+    ASSERT_EQ(dpr, 2.0) << "run with QT_SCALE_FACTOR=2";
+    const QImage image = game.Surface();
+    EXPECT_EQ(image.size(), QSize(800, 800));
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+
+    // Geometry stays logical: a press on the tile above the hole still slides it.
+    game.Press(CentreOf(11));
+    EXPECT_EQ(game.Doc()->m_pSquares[11]->m_nNumber, CBloqDoc::HOLE);
+
+    // A label drawn at device resolution has edges that fall between the pixel pairs an
+    // enlarged low-resolution picture would be made of.
+    CRect r = GetSquareRect(0, CRect(0, 0, 400, 400));
+    int nBrokenPairs = 0;
+    for (int y = 2 * r.top + 4; y < 2 * r.bottom - 4; y += 2)
+        for (int x = 2 * r.left + 4; x < 2 * r.right - 4; x += 2)
+            nBrokenPairs += image.pixel(x, y) != image.pixel(x + 1, y) ||
+                            image.pixel(x, y) != image.pixel(x, y + 1);
+    EXPECT_GT(nBrokenPairs, 20);
+}
+
+} // namespace

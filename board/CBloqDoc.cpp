@@ -20,7 +20,9 @@ CBloqDoc::CBloqDoc() {
     }
 }
 
-CBloqDoc::~CBloqDoc() { DeleteSquares(); }
+CBloqDoc::~CBloqDoc() {
+    DeleteSquares();
+}
 
 void CBloqDoc::DeleteSquares() {
     for (CBloqArray*& pSquare : m_pSquares) {

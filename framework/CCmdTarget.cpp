@@ -7,7 +7,9 @@ const framework::MessageMap* CCmdTarget::GetThisMessageMap() {
     return &rootMap;
 }
 
-const framework::MessageMap* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const framework::MessageMap* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
 const framework::MessageMapEntry* CCmdTarget::FindMessageEntry(UINT nMessage, int nCode,
                                                                UINT nID) const {

@@ -13,7 +13,9 @@ CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
 
 CDocTemplate::~CDocTemplate() = default;
 
-void CDocTemplate::LoadTemplate() { AfxLoadString(m_nIDResource, m_strDocStrings); }
+void CDocTemplate::LoadTemplate() {
+    AfxLoadString(m_nIDResource, m_strDocStrings);
+}
 
 BOOL CDocTemplate::GetDocString(std::string& rString, DocStringIndex index) const {
     std::size_t begin = 0;
@@ -49,8 +51,8 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc) {
     context.m_pCurrentDoc = pDoc;
     context.m_pNewDocTemplate = this;
     std::unique_ptr<CFrameWnd> pFrame = CreateObjectOf<CFrameWnd>(m_pFrameClass);
-    if (!pFrame || !pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
-                                      &context))
+    if (!pFrame ||
+        !pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
         return nullptr;
     return pFrame.release(); // from now on the frame deletes itself with its window
 }

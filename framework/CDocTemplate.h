@@ -34,8 +34,8 @@ public:
     virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);
 
 protected:
-    CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
-                 const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass);
+    CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                 const CRuntimeClass* pViewClass);
     // The caller owns the new document, which already knows this template.
     std::unique_ptr<CDocument> CreateNewDocument();
     // The new frame deletes itself with its window; null when it could not be made.

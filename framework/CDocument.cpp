@@ -16,7 +16,9 @@ CDocument::~CDocument() {
         m_pDocTemplate->RemoveDocument(this);
 }
 
-void CDocument::SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle ? lpszTitle : ""; }
+void CDocument::SetTitle(LPCTSTR lpszTitle) {
+    m_strTitle = lpszTitle ? lpszTitle : "";
+}
 
 void CDocument::SetPathName(LPCTSTR lpszPathName) {
     m_strPathName = lpszPathName ? lpszPathName : "";
@@ -29,9 +31,13 @@ BOOL CDocument::OnNewDocument() {
     return TRUE;
 }
 
-BOOL CDocument::SaveModified() { return TRUE; }
+BOOL CDocument::SaveModified() {
+    return TRUE;
+}
 
-BOOL CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
+BOOL CDocument::CanCloseFrame(CFrameWnd*) {
+    return SaveModified();
+}
 
 void CDocument::OnCloseDocument() {
     while (!m_views.empty()) {

@@ -16,12 +16,16 @@ CWinApp* theOneApp = nullptr;
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
-    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 END_MESSAGE_MAP()
 
-CWinApp* AfxGetApp() { return theOneApp; }
+CWinApp* AfxGetApp() {
+    return theOneApp;
+}
 
-CWnd* AfxGetMainWnd() { return theOneApp ? theOneApp->m_pMainWnd : nullptr; }
+CWnd* AfxGetMainWnd() {
+    return theOneApp ? theOneApp->m_pMainWnd : nullptr;
+}
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_bNamedByProgram(lpszAppName != nullptr) {
     assert(theOneApp == nullptr && "a program has one application object");
@@ -43,14 +47,18 @@ void CWinApp::SetProgramFile(const std::string& strArgv0, std::vector<std::strin
         m_strAppName = m_strExeName;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
 int CWinApp::Run() {
     m_nQuitCode = framework::GetPlatform().RunMessageLoop();
     return ExitInstance();
 }
 
-int CWinApp::ExitInstance() { return m_nQuitCode; }
+int CWinApp::ExitInstance() {
+    return m_nQuitCode;
+}
 
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
     if ((nType & MB_ICONMASK) == 0) {

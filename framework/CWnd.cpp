@@ -46,9 +46,13 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     return bWasVisible;
 }
 
-BOOL CWnd::IsIconic() const { return m_pPlatformWindow && m_pPlatformWindow->IsMinimized(); }
+BOOL CWnd::IsIconic() const {
+    return m_pPlatformWindow && m_pPlatformWindow->IsMinimized();
+}
 
-BOOL CWnd::IsWindowVisible() const { return m_pPlatformWindow && m_pPlatformWindow->IsVisible(); }
+BOOL CWnd::IsWindowVisible() const {
+    return m_pPlatformWindow && m_pPlatformWindow->IsVisible();
+}
 
 BOOL CWnd::BringWindowToTop() {
     if (!m_pPlatformWindow)
@@ -71,7 +75,9 @@ BOOL CWnd::DestroyWindow() {
     return TRUE;
 }
 
-LRESULT CWnd::SendMessage(UINT message) { return DispatchMessage(message, {}); }
+LRESULT CWnd::SendMessage(UINT message) {
+    return DispatchMessage(message, {});
+}
 
 LRESULT CWnd::DispatchMessage(UINT message, const framework::MessageArgs& args) {
     if (const framework::MessageMapEntry* entry = FindMessageEntry(message, 0, 0))
@@ -81,7 +87,9 @@ LRESULT CWnd::DispatchMessage(UINT message, const framework::MessageArgs& args) 
     return 0;
 }
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
+    return TRUE;
+}
 
 BOOL CWnd::AttachCreatedWindow(std::unique_ptr<framework::PlatformWindow> pWindow,
                                CREATESTRUCT& cs) {

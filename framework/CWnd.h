@@ -42,8 +42,7 @@ public:
 
 protected:
     // Takes the created platform window and sends WM_CREATE; FALSE when OnCreate refused.
-    BOOL AttachCreatedWindow(std::unique_ptr<framework::PlatformWindow> pWindow,
-                             CREATESTRUCT& cs);
+    BOOL AttachCreatedWindow(std::unique_ptr<framework::PlatformWindow> pWindow, CREATESTRUCT& cs);
     // Runs after the window is gone; frames and views delete themselves here.
     virtual void PostNcDestroy() {}
     virtual void DestroyChildren() {}

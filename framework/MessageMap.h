@@ -26,7 +26,9 @@ struct MessageMap {
 };
 
 // The target is the class whose map holds the entry, or a class derived from it.
-template <class T> T& TargetAs(CCmdTarget& target) { return static_cast<T&>(target); }
+template <class T> T& TargetAs(CCmdTarget& target) {
+    return static_cast<T&>(target);
+}
 
 template <class T, auto Handler> LRESULT CommandThunk(CCmdTarget& target, const MessageArgs&) {
     std::invoke(Handler, TargetAs<T>(target));
@@ -65,16 +67,18 @@ protected:                                                                      
         return GetThisMessageMap();                                                                \
     }                                                                                              \
     const ::framework::MessageMap* theClass::GetThisMessageMap() {                                 \
-        using ThisClass [[maybe_unused]] = theClass;                                                              \
+        using ThisClass [[maybe_unused]] = theClass;                                               \
         using TheBaseClass = baseClass;                                                            \
         static constexpr ::framework::MessageMapEntry entries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-        {0, 0, 0, nullptr}};                                                                       \
-        static constexpr ::framework::MessageMap map{                                              \
-            &TheBaseClass::GetThisMessageMap,                                                      \
-            std::span<const ::framework::MessageMapEntry>(entries, std::size(entries) - 1)};       \
-        return &map;                                                                               \
+    { 0, 0, 0, nullptr }                                                                           \
+    }                                                                                              \
+    ;                                                                                              \
+    static constexpr ::framework::MessageMap map{                                                  \
+        &TheBaseClass::GetThisMessageMap,                                                          \
+        std::span<const ::framework::MessageMapEntry>(entries, std::size(entries) - 1)};           \
+    return &map;                                                                                   \
     }
 
 #define ON_COMMAND(id, memberFxn)                                                                  \

@@ -16,6 +16,8 @@ Platform& GetPlatform() {
     return *currentPlatform;
 }
 
-void SetPlatform(Platform* pPlatform) { currentPlatform = pPlatform; }
+void SetPlatform(Platform* pPlatform) {
+    currentPlatform = pPlatform;
+}
 
 } // namespace framework

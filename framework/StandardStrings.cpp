@@ -27,7 +27,9 @@ ResourceRegistration::ResourceRegistration(const ResourceTables& tables) {
     programResources = &tables;
 }
 
-const ResourceTables* GetProgramResources() { return programResources; }
+const ResourceTables* GetProgramResources() {
+    return programResources;
+}
 
 } // namespace framework
 

@@ -9,17 +9,18 @@
 IMPLEMENT_DYNCREATE(CBloqView, CView)
 
 BEGIN_MESSAGE_MAP(CBloqView, CView)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_TIMER()
+ON_WM_LBUTTONDOWN()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CBloqDoc* CBloqView::GetDocument() const {
     CDocument* pDoc = CView::GetDocument();
-    return pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CBloqDoc)) ? static_cast<CBloqDoc*>(pDoc)
-                                                             : nullptr;
+    return pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CBloqDoc)) ? static_cast<CBloqDoc*>(pDoc) : nullptr;
 }
 
-BOOL CBloqView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
+BOOL CBloqView::PreCreateWindow(CREATESTRUCT& cs) {
+    return CView::PreCreateWindow(cs);
+}
 
 void CBloqView::OnDraw(CDC*) {
     CBloqDoc* pDoc = GetDocument();

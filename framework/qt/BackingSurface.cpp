@@ -9,7 +9,9 @@
 namespace framework {
 namespace {
 
-QColor ToQColor(COLORREF cr) { return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr)); }
+QColor ToQColor(COLORREF cr) {
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
 
 QRect ToQRect(const CRect& rect) {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
@@ -20,12 +22,12 @@ QString ToQString(std::string_view text) {
 }
 
 int AlignmentFor(UINT nFormat) {
-    int flags = (nFormat & DT_CENTER) ? Qt::AlignHCenter
+    int flags = (nFormat & DT_CENTER)  ? Qt::AlignHCenter
                 : (nFormat & DT_RIGHT) ? Qt::AlignRight
                                        : Qt::AlignLeft;
     if (nFormat & DT_SINGLELINE) {
         flags |= Qt::TextSingleLine;
-        flags |= (nFormat & DT_VCENTER) ? Qt::AlignVCenter
+        flags |= (nFormat & DT_VCENTER)  ? Qt::AlignVCenter
                  : (nFormat & DT_BOTTOM) ? Qt::AlignBottom
                                          : Qt::AlignTop;
     } else {

@@ -48,8 +48,12 @@ int PixelSizeForCell(const QFont& font, int nCell) {
 QFont ResolveFont(const LOGFONT& lf) {
     using Key = std::tuple<std::string, LONG, LONG, BYTE, BYTE, BYTE>;
     static std::map<Key, QFont> cache; // the same few descriptions come on every paint
-    Key key{std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)), lf.lfHeight,
-            lf.lfWeight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut};
+    Key key{std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)),
+            lf.lfHeight,
+            lf.lfWeight,
+            lf.lfItalic,
+            lf.lfUnderline,
+            lf.lfStrikeOut};
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
 

@@ -1,3 +1,5 @@
 #include "framework/qt/AfxWinMain.h"
 
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+int main(int argc, char** argv) {
+    return AfxWinMain(argc, argv);
+}

@@ -28,7 +28,9 @@ void QtFrameWindow::SetCaption(const std::string& caption) {
     m_widget->setWindowTitle(QString::fromStdString(caption));
 }
 
-std::string QtFrameWindow::GetCaption() const { return m_widget->windowTitle().toStdString(); }
+std::string QtFrameWindow::GetCaption() const {
+    return m_widget->windowTitle().toStdString();
+}
 
 void QtFrameWindow::Show(int nCmdShow) {
     switch (nCmdShow) {
@@ -52,15 +54,21 @@ void QtFrameWindow::Show(int nCmdShow) {
     }
 }
 
-bool QtFrameWindow::IsMinimized() const { return m_widget->isMinimized(); }
+bool QtFrameWindow::IsMinimized() const {
+    return m_widget->isMinimized();
+}
 
-bool QtFrameWindow::IsVisible() const { return m_widget->isVisible(); }
+bool QtFrameWindow::IsVisible() const {
+    return m_widget->isVisible();
+}
 
 void QtFrameWindow::BringToTop() {
     m_widget->raise();
     m_widget->activateWindow();
 }
 
-void QtFrameWindow::Invalidate(bool) { m_widget->update(); }
+void QtFrameWindow::Invalidate(bool) {
+    m_widget->update();
+}
 
 } // namespace framework

@@ -61,8 +61,7 @@ QtPlatform::QtPlatform() {
 
 QtPlatform::~QtPlatform() = default;
 
-std::unique_ptr<PlatformWindow> QtPlatform::CreateFrameWindow(CWnd& owner,
-                                                              const CREATESTRUCT& cs) {
+std::unique_ptr<PlatformWindow> QtPlatform::CreateFrameWindow(CWnd& owner, const CREATESTRUCT& cs) {
     return std::make_unique<QtFrameWindow>(owner, cs);
 }
 

@@ -12,8 +12,7 @@ public:
     QtPlatform();
     ~QtPlatform() override;
 
-    std::unique_ptr<PlatformWindow> CreateFrameWindow(CWnd& owner,
-                                                      const CREATESTRUCT& cs) override;
+    std::unique_ptr<PlatformWindow> CreateFrameWindow(CWnd& owner, const CREATESTRUCT& cs) override;
     std::unique_ptr<PlatformWindow> CreateChildWindow(CWnd& owner, PlatformWindow& parent,
                                                       const CREATESTRUCT& cs) override;
     int MessageBox(PlatformWindow* pOwner, const std::string& text, const std::string& caption,

@@ -35,9 +35,13 @@ CRect QtViewWindow::GetClientRect() const {
     return m_client ? CRect(0, 0, m_client->width(), m_client->height()) : CRect();
 }
 
-void QtViewWindow::Show(int nCmdShow) { m_edge->setVisible(nCmdShow != SW_HIDE); }
+void QtViewWindow::Show(int nCmdShow) {
+    m_edge->setVisible(nCmdShow != SW_HIDE);
+}
 
-bool QtViewWindow::IsVisible() const { return m_client && m_client->isVisible(); }
+bool QtViewWindow::IsVisible() const {
+    return m_client && m_client->isVisible();
+}
 
 void QtViewWindow::Invalidate(bool bErase) {
     if (m_client)
@@ -53,6 +57,8 @@ bool QtViewWindow::KillTimer(UINT_PTR nIDEvent) {
     return m_client && m_client->StopTimer(nIDEvent);
 }
 
-DrawingSurface* QtViewWindow::GetSurface() { return m_client ? &m_client->Surface() : nullptr; }
+DrawingSurface* QtViewWindow::GetSurface() {
+    return m_client ? &m_client->Surface() : nullptr;
+}
 
 } // namespace framework

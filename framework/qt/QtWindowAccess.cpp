@@ -6,7 +6,9 @@
 namespace framework {
 namespace {
 
-ViewWidget* ViewWidgetOf(const CWnd& view) { return dynamic_cast<ViewWidget*>(WidgetOf(view)); }
+ViewWidget* ViewWidgetOf(const CWnd& view) {
+    return dynamic_cast<ViewWidget*>(WidgetOf(view));
+}
 
 } // namespace
 

@@ -3,9 +3,9 @@
 #include "framework/qt/QtPlatform.h"
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QStyleHints>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 namespace framework {
 
@@ -95,8 +95,7 @@ bool ViewWidget::IsSecondPressOfDoubleClick(const QMouseEvent& event) {
         m_bHasLastPress && !m_bLastPressWasDouble &&
         event.timestamp() - m_nLastPressTime <
             static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
-        (event.position() - m_lastPressPos).manhattanLength() <=
-            hints->mouseDoubleClickDistance();
+        (event.position() - m_lastPressPos).manhattanLength() <= hints->mouseDoubleClickDistance();
     m_bHasLastPress = true;
     m_bLastPressWasDouble = bDouble;
     m_nLastPressTime = event.timestamp();

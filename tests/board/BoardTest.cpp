@@ -2,9 +2,9 @@
 #include "board/CBloqDoc.h"
 #include "board/GetXY.h"
 #include "tests/support/RecordingApp.h"
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <set>
 
@@ -160,10 +160,10 @@ TEST_F(BoardTest, CanMoveAllowsExactlyTheEdgeNeighboursOfTheHole) {
         std::set<int> movable;
     };
     const Case cases[] = {
-        {15, {11, 14}},        // corner
-        {5, {1, 4, 6, 9}},     // middle
-        {0, {1, 4}},           // the other corner
-        {7, {3, 6, 11}},       // right edge: 8 is next in the index, not on the board
+        {15, {11, 14}},    // corner
+        {5, {1, 4, 6, 9}}, // middle
+        {0, {1, 4}},       // the other corner
+        {7, {3, 6, 11}},   // right edge: 8 is next in the index, not on the board
         {12, {8, 13}},
     };
     for (const Case& c : cases) {

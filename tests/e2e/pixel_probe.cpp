@@ -40,8 +40,8 @@ QRgb at(const QImage& image, int x, int y) {
 QByteArray regionHash(const QImage& image, const QRect& r) {
     QCryptographicHash hash(QCryptographicHash::Md5);
     for (int y = r.top(); y <= r.bottom(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)) + 4 * r.left(),
-                                    4 * r.width()));
+        hash.addData(QByteArrayView(
+            reinterpret_cast<const char*>(image.constScanLine(y)) + 4 * r.left(), 4 * r.width()));
     return hash.result().toHex();
 }
 
@@ -88,8 +88,9 @@ std::optional<Board> boardAt(const QImage& image, int top, int border) {
     }
     for (int row = 1; row <= 4; ++row)
         for (int col = 1; col <= 4; ++col) {
-            const QRect inner = squareRect(b, row, col).adjusted(kInteriorInset, kInteriorInset,
-                                                                 -kInteriorInset, -kInteriorInset);
+            const QRect inner =
+                squareRect(b, row, col)
+                    .adjusted(kInteriorInset, kInteriorInset, -kInteriorInset, -kInteriorInset);
             if (at(image, inner.left(), inner.top()) != kTile ||
                 at(image, inner.right(), inner.bottom()) != kTile)
                 return std::nullopt;
@@ -112,10 +113,14 @@ const char* frameKind(const QImage& image, const Board& b) {
     const int n = b.border;
     const QRect inside = b.rect;
     // Strips of equal size: the frame beside the board's left and right edges.
-    const int left = luminanceSum(image, QRect(inside.left() - n, inside.top(), n, inside.height()));
-    const int right = luminanceSum(image, QRect(inside.right() + 1, inside.top(), n, inside.height()));
-    const int above = luminanceSum(image, QRect(inside.left(), inside.top() - n, inside.width(), n));
-    const int below = luminanceSum(image, QRect(inside.left(), inside.bottom() + 1, inside.width(), n));
+    const int left =
+        luminanceSum(image, QRect(inside.left() - n, inside.top(), n, inside.height()));
+    const int right =
+        luminanceSum(image, QRect(inside.right() + 1, inside.top(), n, inside.height()));
+    const int above =
+        luminanceSum(image, QRect(inside.left(), inside.top() - n, inside.width(), n));
+    const int below =
+        luminanceSum(image, QRect(inside.left(), inside.bottom() + 1, inside.width(), n));
     if (left < right && above < below)
         return "sunken";
     if (left > right && above > below)
@@ -131,7 +136,8 @@ struct SquareFacts {
 // Every digit of a bold label is one connected stroke, so counting the dark blobs reads
 // a label's digit count without knowing the font or its size.
 SquareFacts squareFacts(const QImage& image, const QRect& square) {
-    const QRect inner = square.adjusted(kInteriorInset, kInteriorInset, -kInteriorInset, -kInteriorInset);
+    const QRect inner =
+        square.adjusted(kInteriorInset, kInteriorInset, -kInteriorInset, -kInteriorInset);
     const int w = inner.width();
     const int h = inner.height();
     std::vector<char> dark(static_cast<size_t>(w) * h, 0);
@@ -220,8 +226,8 @@ int main(int argc, char** argv) {
         for (int top = border; top <= border + 64 && !board; ++top)
             board = boardAt(*image, top, border);
     if (!board) {
-        std::fprintf(stderr, "e2e_pixel_probe: no 4x4 board with gap lines found in %s (%dx%d)\n", argv[2],
-                     image->width(), image->height());
+        std::fprintf(stderr, "e2e_pixel_probe: no 4x4 board with gap lines found in %s (%dx%d)\n",
+                     argv[2], image->width(), image->height());
         return 1;
     }
 
@@ -236,8 +242,8 @@ int main(int argc, char** argv) {
                                         board->rect.width() / 4, board->rect.height() / 4)
                                       .center();
             const SquareFacts facts = squareFacts(*image, square);
-            std::printf("square %d %d %d %d %s %d %s\n", row, col, centre.x(), centre.y(), facts.state,
-                        facts.digits, regionHash(*image, square).constData());
+            std::printf("square %d %d %d %d %s %d %s\n", row, col, centre.x(), centre.y(),
+                        facts.state, facts.digits, regionHash(*image, square).constData());
         }
     return 0;
 }

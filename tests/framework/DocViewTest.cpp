@@ -4,8 +4,8 @@
 #include "tests/framework/DocViewFixture.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -123,9 +123,8 @@ TEST_F(DocViewTest, CommandsTakeTheRouteViewDocumentTemplateFrameApplication) {
         const char* pszRanBy;
     };
     const Case cases[] = {
-        {100, "view"},     {101, "document"},  {102, "template"}, {103, "frame"},
-        {104, "application"}, {105, ""},       {106, "view"},     {107, "view base"},
-        {108, ""},         {109, "view"},
+        {100, "view"}, {101, "document"}, {102, "template"},  {103, "frame"}, {104, "application"},
+        {105, ""},     {106, "view"},     {107, "view base"}, {108, ""},      {109, "view"},
     };
     for (const Case& c : cases) {
         ranBy.clear();

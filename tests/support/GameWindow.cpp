@@ -33,17 +33,25 @@ GameWindow::~GameWindow() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-CFrameWnd* GameWindow::Frame() const { return static_cast<CFrameWnd*>(m_app.m_pMainWnd); }
+CFrameWnd* GameWindow::Frame() const {
+    return static_cast<CFrameWnd*>(m_app.m_pMainWnd);
+}
 
 CBloqView* GameWindow::View() const {
     return Frame() ? static_cast<CBloqView*>(Frame()->GetActiveView()) : nullptr;
 }
 
-CBloqDoc* GameWindow::Doc() const { return View() ? View()->GetDocument() : nullptr; }
+CBloqDoc* GameWindow::Doc() const {
+    return View() ? View()->GetDocument() : nullptr;
+}
 
-QWidget* GameWindow::FrameWidget() const { return framework::WidgetOf(*Frame()); }
+QWidget* GameWindow::FrameWidget() const {
+    return framework::WidgetOf(*Frame());
+}
 
-QWidget* GameWindow::ViewWidget() const { return framework::WidgetOf(*View()); }
+QWidget* GameWindow::ViewWidget() const {
+    return framework::WidgetOf(*View());
+}
 
 void GameWindow::SetClientSize(int nWidth, int nHeight) {
     QWidget* frame = FrameWidget();

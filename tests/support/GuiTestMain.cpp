@@ -18,7 +18,9 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-RecordingPlatform& TestPlatform() { return *thePlatform; }
+RecordingPlatform& TestPlatform() {
+    return *thePlatform;
+}
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -3,6 +3,6 @@
 #include <functional>
 
 // Waits, inside the modal loop of the next message box, until the box is on screen; runs
-// `whileOpen` with it; then, unless whileOpen closed it, presses its OK button as a player would. Call before the code
-// that opens the box.
+// `whileOpen` with it; then, unless whileOpen closed it, presses its OK button as a player would.
+// Call before the code that opens the box.
 void CloseNextMessageBox(std::function<void(QMessageBox&)> whileOpen = {});

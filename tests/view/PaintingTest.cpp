@@ -52,12 +52,12 @@ TEST_F(PaintingTest, SquaresFillTheirCellsInsideTwoPixelGapsWithARaisedEdge) {
         int left = (c - 1) * 100 + 1, right = c * 100 - 2; // the last painted pixel
         int top = (r - 1) * 100 + 1, bottom = r * 100 - 2;
         SCOPED_TRACE(i);
-        EXPECT_EQ(m_image.pixel(left + 50, top), m_midlight);       // outer ring, top
-        EXPECT_EQ(m_image.pixel(left, top + 50), m_midlight);       // outer ring, left
-        EXPECT_EQ(m_image.pixel(left + 50, bottom), m_shadow);      // outer ring, bottom
-        EXPECT_EQ(m_image.pixel(right, top + 50), m_shadow);        // outer ring, right
-        EXPECT_EQ(m_image.pixel(left + 50, top + 1), m_light);      // inner ring, top
-        EXPECT_EQ(m_image.pixel(right - 1, top + 50), m_dark);      // inner ring, right
+        EXPECT_EQ(m_image.pixel(left + 50, top), m_midlight);  // outer ring, top
+        EXPECT_EQ(m_image.pixel(left, top + 50), m_midlight);  // outer ring, left
+        EXPECT_EQ(m_image.pixel(left + 50, bottom), m_shadow); // outer ring, bottom
+        EXPECT_EQ(m_image.pixel(right, top + 50), m_shadow);   // outer ring, right
+        EXPECT_EQ(m_image.pixel(left + 50, top + 1), m_light); // inner ring, top
+        EXPECT_EQ(m_image.pixel(right - 1, top + 50), m_dark); // inner ring, right
         for (QPoint corner : {QPoint(left + 2, top + 2), QPoint(right - 2, top + 2),
                               QPoint(left + 2, bottom - 2), QPoint(right - 2, bottom - 2)})
             EXPECT_EQ(m_image.pixel(corner), kTile);
@@ -89,7 +89,7 @@ TEST_F(PaintingTest, HoleIsRaisedAndBlankAndLabelsStayCentredInTheirTiles) {
         EXPECT_LE(std::abs(label.center().y() - painted.center().y()), 8);
     }
     // Two-digit labels are wider than one-digit ones: the number is drawn, not a glyph.
-    EXPECT_GT(LabelBounds(m_image, PaintedRect(0, 400, 400)).width(),   // "15"
+    EXPECT_GT(LabelBounds(m_image, PaintedRect(0, 400, 400)).width(),          // "15"
               LabelBounds(m_image, PaintedRect(1, 400, 400)).width() * 3 / 2); // "8"
 }
 
@@ -120,8 +120,8 @@ TEST_F(PaintingTest, WhileTheBannerFlagIsSetARepaintLeavesOnlyTheBackground) {
 }
 
 TEST_F(PaintingTest, LabelsOfForeignNumbersNeverLeaveTheirTile) {
-    m_game.SetNumbers({2147483647, -2147483647 - 1, 999, 15, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                       14, 1});
+    m_game.SetNumbers(
+        {2147483647, -2147483647 - 1, 999, 15, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 1});
     Paint(400, 400);
     for (int i : {0, 1, 2}) {
         const QRect label = LabelBounds(m_image, PaintedRect(i, 400, 400));

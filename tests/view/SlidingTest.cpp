@@ -53,7 +53,8 @@ TEST(SlidingTest, APressAboveTheHoleRepaintsJustThoseTwoSquares) {
     std::swap(expected[11], expected[15]);
     EXPECT_EQ(game.Numbers(), expected);
     EXPECT_EQ(TestPlatform().m_nBeeps, 0);
-    EXPECT_TRUE(TestPlatform().m_events.empty()) << TestPlatform().m_events.front(); // no invalidation
+    EXPECT_TRUE(TestPlatform().m_events.empty())
+        << TestPlatform().m_events.front(); // no invalidation
 
     const QRegion twoSquares = QRegion(PaintedRect(11)) | PaintedRect(15);
     EXPECT_FALSE(recorder.m_painted.isEmpty());
@@ -90,6 +91,23 @@ TEST(SlidingTest, RefusedPressesBeepAndChangeNothing) {
     EXPECT_EQ(TestPlatform().m_nBeeps, 5);
     EXPECT_EQ(game.Numbers(), kFirstDeal);
     EXPECT_EQ(game.Surface(), before);
+}
+
+TEST(SlidingTest, OnABoardWithoutAHoleAPressSaysSoTwiceThenBeeps) {
+    GameWindow game;
+    const Board noHole{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14};
+    game.SetNumbers(noHole);
+    std::vector<std::string> texts;
+    CloseNextMessageBox([&](QMessageBox& first) {
+        texts.push_back(first.text().toStdString());
+        CloseNextMessageBox(
+            [&](QMessageBox& second) { texts.push_back(second.text().toStdString()); });
+    });
+    game.Press(CentreOf(14));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Error calling GetEmptyBloq function.",
+                                               "Error calling GetXY function."}));
+    EXPECT_EQ(TestPlatform().m_nBeeps, 1);
+    EXPECT_EQ(game.Numbers(), noHole);
 }
 
 TEST(SlidingTest, TheSecondPressOfADoubleClickDoesNothing) {

@@ -7,7 +7,7 @@
 #include "view/CBloqView.h"
 
 BEGIN_MESSAGE_MAP(CBloqApp, CWinApp)
-ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+    ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
 END_MESSAGE_MAP()
 
 BOOL CBloqApp::InitInstance() {

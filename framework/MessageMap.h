@@ -57,6 +57,7 @@ template <class T, auto Handler> LRESULT TimerThunk(CCmdTarget& target, const Me
 
 } // namespace framework
 
+// clang-format off
 #define DECLARE_MESSAGE_MAP()                                                                      \
 protected:                                                                                         \
     static const ::framework::MessageMap* GetThisMessageMap();                                     \
@@ -72,13 +73,11 @@ protected:                                                                      
         static constexpr ::framework::MessageMapEntry entries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-    { 0, 0, 0, nullptr }                                                                           \
-    }                                                                                              \
-    ;                                                                                              \
-    static constexpr ::framework::MessageMap map{                                                  \
-        &TheBaseClass::GetThisMessageMap,                                                          \
-        std::span<const ::framework::MessageMapEntry>(entries, std::size(entries) - 1)};           \
-    return &map;                                                                                   \
+            {0, 0, 0, nullptr}};                                                                   \
+        static constexpr ::framework::MessageMap map{                                              \
+            &TheBaseClass::GetThisMessageMap,                                                      \
+            std::span<const ::framework::MessageMapEntry>(entries, std::size(entries) - 1)};       \
+        return &map;                                                                               \
     }
 
 #define ON_COMMAND(id, memberFxn)                                                                  \
@@ -99,3 +98,4 @@ protected:                                                                      
     {WM_LBUTTONDOWN, 0, 0, &::framework::MouseThunk<ThisClass, &ThisClass::OnLButtonDown>},
 
 #define ON_WM_TIMER() {WM_TIMER, 0, 0, &::framework::TimerThunk<ThisClass, &ThisClass::OnTimer>},
+// clang-format on

@@ -9,8 +9,8 @@
 IMPLEMENT_DYNCREATE(CBloqView, CView)
 
 BEGIN_MESSAGE_MAP(CBloqView, CView)
-ON_WM_LBUTTONDOWN()
-ON_WM_TIMER()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CBloqDoc* CBloqView::GetDocument() const {

@@ -27,14 +27,14 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CBase, CCmdTarget)
-ON_COMMAND(1, &CBase::OnShared)
-ON_COMMAND(2, &CBase::OnBaseOnly)
-ON_WM_TIMER()
+    ON_COMMAND(1, &CBase::OnShared)
+    ON_COMMAND(2, &CBase::OnBaseOnly)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CDerived, CBase)
-ON_COMMAND(1, &CDerived::OnShared)
-ON_UPDATE_COMMAND_UI(1, &CDerived::OnUpdateShared)
+    ON_COMMAND(1, &CDerived::OnShared)
+    ON_UPDATE_COMMAND_UI(1, &CDerived::OnUpdateShared)
 END_MESSAGE_MAP()
 
 TEST(MessageMapTest, OwnEntriesComeBeforeTheBaseClassesAndUnknownCommandsAreNotTaken) {

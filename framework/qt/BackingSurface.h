@@ -3,6 +3,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPalette>
+#include <QPointF>
+#include <map>
+#include <string>
+#include <tuple>
 
 class QWidget;
 
@@ -29,10 +33,22 @@ public:
     void TextOut(int x, int y, std::string_view text, const TextStyle& style) override;
 
 private:
+    // Text as drawn once: large glyphs bypass Qt's glyph cache and would be hinted and
+    // filled as outlines on every paint.
+    struct Label {
+        QImage pixels; // premultiplied, transparent around the text
+        QPointF offset; // from the rectangle's top left
+    };
+    using LabelKey = std::tuple<std::string, std::string, LONG, LONG, BYTE, BYTE, BYTE, int, int,
+                                UINT, COLORREF, bool, COLORREF>;
+
     void Touched(const QRect& rect);
+    void FillPixels(QRect rect, QRgb rgb);
+    const Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
 
     QWidget& m_widget;
     QImage m_image;
+    std::map<LabelKey, Label> m_labels;
     bool m_bInPaint = false;
 };
 

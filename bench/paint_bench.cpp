@@ -1,0 +1,230 @@
+// What painting the board costs on a 1920x1080 client area, against a plain fill of the same
+// area through the same device context. Google Benchmark gives each one's time; the ratios are
+// taken from interleaved rounds, so that a busy machine slows all three alike.
+#include "app/CBloqApp.h"
+#include "board/CBloqDoc.h"
+#include "framework/CClientDC.h"
+#include "framework/CFrameWnd.h"
+#include "framework/CPaintDC.h"
+#include "framework/qt/QtPlatform.h"
+#include "framework/qt/QtWindow.h"
+#include "framework/qt/ViewWidget.h"
+#include "view/CBloqView.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr QSize CLIENT_SIZE(1920, 1080);
+constexpr int ROUNDS = 41;
+constexpr auto BATCH_TIME = std::chrono::milliseconds(10);
+
+QWidget* WidgetOf(const CWnd& wnd) {
+    auto* window = dynamic_cast<framework::QtWindow*>(wnd.GetPlatformWindow());
+    return window ? window->Widget() : nullptr;
+}
+
+// Makes the platform the framework's for as long as this lives.
+class PlatformInUse {
+public:
+    explicit PlatformInUse(framework::Platform& platform) { framework::SetPlatform(&platform); }
+    ~PlatformInUse() { framework::SetPlatform(nullptr); }
+    PlatformInUse(const PlatformInUse&) = delete;
+    PlatformInUse& operator=(const PlatformInUse&) = delete;
+};
+
+// The game's own window, shown offscreen, its view's client area sized to CLIENT_SIZE.
+class Board {
+public:
+    Board() {
+        m_app.SetProgramFile("morlisk", {});
+        if (!m_app.InitInstance())
+            throw std::runtime_error("the game did not start");
+        auto* frame = dynamic_cast<CFrameWnd*>(m_app.m_pMainWnd);
+        m_view = frame ? dynamic_cast<CBloqView*>(frame->GetActiveView()) : nullptr;
+        m_doc = m_view ? m_view->GetDocument() : nullptr;
+        if (m_doc == nullptr)
+            throw std::runtime_error("no board view");
+        FitClientArea();
+        m_view->GetClientRect(&m_rect);
+
+        // A move slides a neighbour of the hole into it; the next one slides it back.
+        m_hole = m_doc->GetEmptyBloq();
+        while (!m_doc->CanMove(m_tile)) // the hole always has a neighbour
+            ++m_tile;
+    }
+
+    ~Board() {
+        if (m_app.m_pMainWnd != nullptr)
+            m_app.m_pMainWnd->DestroyWindow();
+        if (m_app.m_pDocManager)
+            m_app.m_pDocManager->CloseAllDocuments(TRUE);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    // What a paint message runs once the view is invalid.
+    void FullRepaint() {
+        CPaintDC dc(m_view);
+        m_view->OnDraw(&dc);
+    }
+
+    void SolidFill() {
+        CClientDC dc(m_view);
+        dc.FillSolidRect(&m_rect, RGB(235, 235, 235));
+    }
+
+    // What a press on a tile next to the hole paints: the two squares that changed.
+    void Move() {
+        CClientDC dc(m_view);
+        std::swap(m_doc->m_pSquares[m_tile]->m_nNumber, m_doc->m_pSquares[m_hole]->m_nNumber);
+        m_doc->m_pSquares[m_tile]->Draw(m_tile, &dc, m_rect);
+        m_doc->m_pSquares[m_hole]->Draw(m_hole, &dc, m_rect);
+        std::swap(m_tile, m_hole);
+    }
+
+private:
+    // Grows the frame by what the client area lacks, until the view has painted at that size.
+    void FitClientArea() {
+        QWidget* client = WidgetOf(*m_view);
+        auto* viewWidget = dynamic_cast<framework::ViewWidget*>(client);
+        if (viewWidget == nullptr)
+            throw std::runtime_error("the view is not a Qt view");
+        QWidget* top = client->window();
+        QElapsedTimer timer;
+        timer.start();
+        while (viewWidget->Surface().Image().size() != CLIENT_SIZE) {
+            if (client->size() != CLIENT_SIZE)
+                top->resize(top->size() + (CLIENT_SIZE - client->size()));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (timer.elapsed() > 10'000)
+                throw std::runtime_error("the view's client area cannot be made 1920x1080");
+        }
+    }
+
+    framework::QtPlatform m_platform;
+    PlatformInUse m_platformInUse{m_platform};
+    CBloqApp m_app;
+    CBloqView* m_view = nullptr;
+    CBloqDoc* m_doc = nullptr;
+    CRect m_rect;
+    int m_hole = 0;
+    int m_tile = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+
+template <typename F> double NanosPerCall(F&& paint, int nCalls) {
+    const auto start = Clock::now();
+    for (int i = 0; i < nCalls; ++i)
+        paint();
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / nCalls;
+}
+
+// Enough calls that one batch lasts about BATCH_TIME.
+template <typename F> int CallsPerBatch(F&& paint) {
+    int nCalls = 1;
+    while (NanosPerCall(paint, nCalls) * nCalls <
+               std::chrono::duration<double, std::nano>(BATCH_TIME).count() &&
+           nCalls < (1 << 20))
+        nCalls *= 2;
+    return nCalls;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void ReportSideBySide(Board& board) {
+    struct Measured {
+        const char* name;
+        void (Board::*paint)();
+        int nCalls = 0;
+        std::vector<double> nanos;
+    };
+    std::array<Measured, 3> measured{{{"full repaint", &Board::FullRepaint, 0, {}},
+                                      {"solid fill", &Board::SolidFill, 0, {}},
+                                      {"move", &Board::Move, 0, {}}}};
+    for (Measured& m : measured)
+        m.nCalls = CallsPerBatch([&] { (board.*m.paint)(); });
+
+    std::vector<double> fullOverFill, moveOverFull;
+    for (int round = 0; round < ROUNDS; ++round) {
+        std::array<double, 3> nanos{};
+        for (std::size_t k = 0; k < measured.size(); ++k) {
+            // A different one goes first each round, so none always follows the same one.
+            std::size_t i = (k + round) % measured.size();
+            Measured& m = measured[i];
+            nanos[i] = NanosPerCall([&] { (board.*m.paint)(); }, m.nCalls);
+            m.nanos.push_back(nanos[i]);
+            QCoreApplication::processEvents(); // the screen catches up, untimed
+        }
+        fullOverFill.push_back(nanos[0] / nanos[1]);
+        moveOverFull.push_back(nanos[2] / nanos[0]);
+    }
+
+    std::printf("\nSide by side: %d interleaved rounds, medians\n", ROUNDS);
+    for (const Measured& m : measured)
+        std::printf("  %-13s %10.1f us per call (%d calls a round)\n", m.name,
+                    Median(m.nanos) / 1000.0, m.nCalls);
+    const double full = Median(fullOverFill);
+    const double move = Median(moveOverFull);
+    std::printf("  full/fill     %10.2f   target <= 3.00: %s\n", full,
+                full <= 3.0 ? "met" : "NOT met");
+    std::printf("  move/full     %10.2f   target <= 0.25: %s\n", move,
+                move <= 0.25 ? "met" : "NOT met");
+    // On a shared machine the same fills run several times slower for seconds at a time;
+    // the fastest round of each shows what the code costs when it has the memory to itself.
+    auto fastest = [](const Measured& m) {
+        return *std::min_element(m.nanos.begin(), m.nanos.end());
+    };
+    std::printf("  fastest rounds: full/fill %.2f, move/full %.2f\n",
+                fastest(measured[0]) / fastest(measured[1]),
+                fastest(measured[2]) / fastest(measured[0]));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApplication(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    try {
+        Board board;
+        benchmark::RegisterBenchmark("FullRepaint", [&](benchmark::State& state) {
+            for (auto _ : state)
+                board.FullRepaint();
+        });
+        benchmark::RegisterBenchmark("SolidFill", [&](benchmark::State& state) {
+            for (auto _ : state)
+                board.SolidFill();
+        });
+        benchmark::RegisterBenchmark("Move", [&](benchmark::State& state) {
+            for (auto _ : state)
+                board.Move();
+        });
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        ReportSideBySide(board);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "paint_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,4 +1,5 @@
 #include "app/CBloqApp.h"
+#include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "board/CBloqDoc.h"
 #include "framework/CCommandLineInfo.h"
@@ -7,6 +8,7 @@
 #include "view/CBloqView.h"
 
 BEGIN_MESSAGE_MAP(CBloqApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, &CBloqApp::OnAppAbout)
     ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
 END_MESSAGE_MAP()
 
@@ -17,4 +19,9 @@ BOOL CBloqApp::InitInstance() {
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     return ProcessShellCommand(cmdInfo);
+}
+
+void CBloqApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
 }

@@ -8,5 +8,6 @@ public:
     BOOL InitInstance() override;
 
 protected:
+    afx_msg void OnAppAbout();
     DECLARE_MESSAGE_MAP()
 };

@@ -8,6 +8,7 @@ inline constexpr BOOL FALSE = 0;
 
 using BYTE = std::uint8_t;
 using UINT = unsigned int;
+using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using LONG = std::int32_t;
 using UINT_PTR = std::uintptr_t;

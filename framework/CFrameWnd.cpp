@@ -1,11 +1,13 @@
 #include "framework/CFrameWnd.h"
 #include "framework/AfxLoadString.h"
+#include "framework/CCmdUI.h"
 #include "framework/CCreateContext.h"
 #include "framework/CDocManager.h"
 #include "framework/CDocument.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
 #include "framework/Platform.h"
+#include "framework/ResourceTables.h"
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -36,7 +38,19 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
     if (!PreCreateWindow(cs))
         return FALSE;
     m_dwStyle = cs.style;
-    return AttachCreatedWindow(framework::GetPlatform().CreateFrameWindow(*this, cs), cs);
+
+    const MenuResource* pMenu = framework::FindMenu(nIDResource);
+    if (pMenu == nullptr)
+        return FALSE; // a frame without its menu is not made
+    std::unique_ptr<framework::PlatformWindow> pWindow =
+        framework::GetPlatform().CreateFrameWindow(*this, cs);
+    if (pWindow)
+        pWindow->SetMenu(*pMenu);
+    if (!AttachCreatedWindow(std::move(pWindow), cs))
+        return FALSE;
+    if (const AcceleratorResource* pAccelerators = framework::FindAccelerators(nIDResource))
+        GetPlatformWindow()->SetAccelerators(*pAccelerators);
+    return TRUE;
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -139,4 +153,11 @@ void CFrameWnd::OnClose() {
         pDoc->OnCloseDocument();
     else
         DestroyWindow();
+}
+
+void CFrameWnd::GetCommandState(CCmdUI& state) {
+    if (OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state))
+        return;
+    // Without an enabling test, a command is available exactly when someone handles it.
+    state.Enable(OnCmdMsg(state.m_nID, CN_COMMAND, nullptr, true));
 }

@@ -2,6 +2,7 @@
 #include "framework/CWnd.h"
 
 class CView;
+class CCmdUI;
 class CDocument;
 struct CCreateContext;
 
@@ -21,6 +22,9 @@ public:
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     // Commands from the menu and the shortcuts enter here: the enabling test, then the route.
     using CWnd::OnCommand;
+    // Whether a menu item is enabled and checked: its enabling test on the route, else
+    // whether the route has a handler for it.
+    void GetCommandState(CCmdUI& state);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // View, document, template, this frame, the application.

@@ -1,4 +1,5 @@
 #include "framework/CView.h"
+#include "framework/CCmdUI.h"
 #include "framework/CCreateContext.h"
 #include "framework/CDocument.h"
 #include "framework/CFrameWnd.h"
@@ -10,6 +11,10 @@ IMPLEMENT_DYNAMIC(CView, CWnd)
 BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_CREATE()
     ON_WM_PAINT()
+    ON_UPDATE_COMMAND_UI(ID_NEXT_PANE, &CView::OnUpdateNextPaneMenu)
+    ON_COMMAND(ID_NEXT_PANE, &CView::OnNextPaneCmd)
+    ON_UPDATE_COMMAND_UI(ID_PREV_PANE, &CView::OnUpdateNextPaneMenu)
+    ON_COMMAND(ID_PREV_PANE, &CView::OnNextPaneCmd)
 END_MESSAGE_MAP()
 
 CView::~CView() {
@@ -64,3 +69,9 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bProbeOnly) {
 void CView::PostNcDestroy() {
     delete this;
 }
+
+void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(FALSE);
+}
+
+void CView::OnNextPaneCmd() {}

@@ -30,6 +30,9 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();
+    // The view is never split into panes: the pane commands are always disabled.
+    afx_msg void OnUpdateNextPaneMenu(CCmdUI* pCmdUI);
+    afx_msg void OnNextPaneCmd();
 
     DECLARE_MESSAGE_MAP()
 

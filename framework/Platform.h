@@ -1,10 +1,14 @@
 #pragma once
 #include "framework/CREATESTRUCT.h"
 #include "framework/PlatformWindow.h"
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CWnd;
+class CDialog;
+struct DialogResource;
 
 namespace framework {
 
@@ -23,6 +27,13 @@ public:
     virtual int MessageBox(PlatformWindow* pOwner, const std::string& text,
                            const std::string& caption, UINT nType) = 0;
     virtual void Beep(DWORD dwFreq, DWORD dwDuration) = 0;
+    // The colour chooser, starting from crInitial; customColors are read and written back.
+    // Nothing when the player closed it without choosing.
+    virtual std::optional<COLORREF> ChooseColor(PlatformWindow* pOwner, COLORREF crInitial,
+                                                std::array<COLORREF, 16>& customColors) = 0;
+    // Runs a modal dialog made from its template; returns the code it ended with.
+    virtual int RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
+                          PlatformWindow* pOwner) = 0;
     virtual int RunMessageLoop() = 0;
     virtual void PostQuitMessage(int nExitCode) = 0;
 };

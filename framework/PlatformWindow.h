@@ -3,6 +3,9 @@
 #include "framework/DrawingSurface.h"
 #include <string>
 
+struct MenuResource;
+struct AcceleratorResource;
+
 namespace framework {
 
 // One window of the windowing system, owned by its CWnd. The platform reports what happens
@@ -24,6 +27,9 @@ public:
     virtual bool KillTimer(UINT_PTR nIDEvent) = 0;
     // Drawing on the client area at any time; null for windows that draw nothing themselves.
     virtual DrawingSurface* GetSurface() = 0;
+    // A top-level window's menu bar and shortcuts; their commands reach CWnd::OnCommand.
+    virtual void SetMenu(const MenuResource&) {}
+    virtual void SetAccelerators(const AcceleratorResource&) {}
 };
 
 } // namespace framework

@@ -1,5 +1,10 @@
 #pragma once
+#include "framework/AcceleratorResource.h"
+#include "framework/DialogResource.h"
+#include "framework/IconResource.h"
+#include "framework/MenuResource.h"
 #include "framework/StringResource.h"
+#include "framework/VersionResource.h"
 #include <span>
 
 namespace framework {
@@ -8,7 +13,18 @@ namespace framework {
 // standard strings are searched after it.
 struct ResourceTables {
     std::span<const StringResource> strings;
+    std::span<const MenuResource> menus = {};
+    std::span<const AcceleratorResource> accelerators = {};
+    std::span<const IconResource> icons = {};
+    std::span<const DialogResource> dialogs = {};
+    const VersionResource* pVersion = nullptr;
 };
+
+// Null when the program has no such resource.
+const MenuResource* FindMenu(UINT nID);
+const AcceleratorResource* FindAccelerators(UINT nID);
+const IconResource* FindIcon(UINT nID);
+const DialogResource* FindDialog(UINT nID);
 
 // Registers the program's resources for the life of the process; the last one registered wins.
 class ResourceRegistration {

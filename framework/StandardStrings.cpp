@@ -31,6 +31,33 @@ const ResourceTables* GetProgramResources() {
     return programResources;
 }
 
+namespace {
+
+template <class T> const T* FindById(std::span<const T> table, UINT nID) {
+    for (const T& entry : table)
+        if (entry.nID == nID)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace
+
+const MenuResource* FindMenu(UINT nID) {
+    return programResources ? FindById(programResources->menus, nID) : nullptr;
+}
+
+const AcceleratorResource* FindAccelerators(UINT nID) {
+    return programResources ? FindById(programResources->accelerators, nID) : nullptr;
+}
+
+const IconResource* FindIcon(UINT nID) {
+    return programResources ? FindById(programResources->icons, nID) : nullptr;
+}
+
+const DialogResource* FindDialog(UINT nID) {
+    return programResources ? FindById(programResources->dialogs, nID) : nullptr;
+}
+
 } // namespace framework
 
 BOOL AfxLoadString(UINT nID, std::string& rString) {

@@ -3,6 +3,8 @@
 #include "framework/AfxMessageBox.h"
 #include "framework/Beep.h"
 #include "framework/CClientDC.h"
+#include "framework/CColorDialog.h"
+#include "res/resource.h"
 #include "view/HitTest.h"
 #include <cstring>
 
@@ -11,6 +13,8 @@ IMPLEMENT_DYNCREATE(CBloqView, CView)
 BEGIN_MESSAGE_MAP(CBloqView, CView)
     ON_WM_LBUTTONDOWN()
     ON_WM_TIMER()
+    ON_COMMAND(ID_VIEW_DEMOMODE, &CBloqView::OnDemoMode)
+    ON_COMMAND(ID_VIEW_SETCOLOR, &CBloqView::OnSetColor)
 END_MESSAGE_MAP()
 
 CBloqDoc* CBloqView::GetDocument() const {
@@ -56,17 +60,34 @@ void CBloqView::OnLButtonDown(UINT, CPoint point) {
     pB->Draw(e, &dc, rect);
 
     if (pDoc->IsSolved())
-        Celebrate();
+        ShowBanner("Congratulations!\nClick OK to continue.");
 }
 
-void CBloqView::Celebrate() {
+void CBloqView::ShowBanner(LPCTSTR lpszText) {
     CBloqDoc* pDoc = GetDocument();
     pDoc->m_bAnimating = TRUE;
     pDoc->UpdateAllViews(nullptr, 0, nullptr);
     SetTimer(BANNER_TIMER_ID, BANNER_TIMER_PERIOD, nullptr);
-    AfxMessageBox("Congratulations!\nClick OK to continue.");
+    AfxMessageBox(lpszText);
     KillTimer(BANNER_TIMER_ID);
     pDoc->m_bAnimating = FALSE;
+    pDoc->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CBloqView::OnDemoMode() {
+    if (GetDocument() != nullptr)
+        ShowBanner("Click OK to continue.");
+}
+
+void CBloqView::OnSetColor() {
+    CBloqDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    CColorDialog dlg(0, 0, nullptr);
+    if (dlg.DoModal() != IDOK)
+        return;
+    for (CBloqArray* pSquare : pDoc->m_pSquares)
+        pSquare->m_crColor = dlg.GetColor();
     pDoc->UpdateAllViews(nullptr, 0, nullptr);
 }
 

@@ -25,9 +25,12 @@ protected:
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDemoMode();
+    afx_msg void OnSetColor();
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Celebrate();
+    // Shows the banner behind a box with this text until the box is closed.
+    void ShowBanner(LPCTSTR lpszText);
 };

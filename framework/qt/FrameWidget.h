@@ -10,6 +10,7 @@ class FrameWidget : public QMainWindow {
 public:
     explicit FrameWidget(CWnd& owner);
     void Detach() { m_pOwner = nullptr; }
+    CWnd* Owner() const { return m_pOwner; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,14 @@
 #include "framework/qt/QtFrameWindow.h"
+#include "framework/AcceleratorResource.h"
+#include "framework/CCmdUI.h"
+#include "framework/CFrameWnd.h"
+#include "framework/MenuResource.h"
 #include "framework/StandardIds.h"
+#include "framework/qt/IconLoader.h"
+#include "framework/qt/ShortcutKeys.h"
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 
 namespace framework {
 
@@ -10,6 +19,74 @@ QtFrameWindow::QtFrameWindow(CWnd& owner, const CREATESTRUCT& cs)
         m_widget->resize(cs.cx, cs.cy);
     if (cs.x != CW_USEDEFAULT && cs.y != CW_USEDEFAULT)
         m_widget->move(cs.x, cs.y);
+    m_widget->setWindowIcon(LoadIcon(cs.nIDIcon));
+    AddSystemKeys();
+}
+
+// What the window's system menu gives on the desktop the program was made for: Alt+F4
+// closes, F1 asks for help. A window manager that takes Alt+F4 itself closes it the same way.
+void QtFrameWindow::AddSystemKeys() {
+    FrameWidget* widget = m_widget;
+    auto* close = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), widget);
+    QObject::connect(close, &QShortcut::activated, widget, [widget] {
+        if (CWnd* pOwner = widget->Owner())
+            pOwner->DispatchMessage(WM_CLOSE, {});
+    });
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), widget);
+    QObject::connect(help, &QShortcut::activated, widget, [widget] {
+        if (CWnd* pOwner = widget->Owner())
+            pOwner->OnCommand(ID_HELP);
+    });
+}
+
+void QtFrameWindow::SetMenu(const MenuResource& menu) {
+    FrameWidget* widget = m_widget;
+    for (const PopupMenuResource& popup : menu.popups) {
+        QMenu* dropDown = widget->menuBar()->addMenu(QString::fromUtf8(popup.lpszText));
+        for (const MenuItemResource& item : popup.items) {
+            if (item.lpszText == nullptr) {
+                dropDown->addSeparator();
+                continue;
+            }
+            // Qt shows what follows a tab at the right edge, as the shortcut's text.
+            QAction* action = dropDown->addAction(QString::fromUtf8(item.lpszText));
+            const UINT nID = item.nID;
+            QObject::connect(action, &QAction::triggered, widget, [widget, nID] {
+                if (CWnd* pOwner = widget->Owner())
+                    pOwner->OnCommand(nID);
+            });
+            action->setData(nID);
+        }
+        // Each time it opens, every item asks the command route whether it is available.
+        QObject::connect(dropDown, &QMenu::aboutToShow, widget, [widget, dropDown] {
+            auto* pFrame = dynamic_cast<CFrameWnd*>(widget->Owner());
+            if (pFrame == nullptr)
+                return;
+            for (QAction* action : dropDown->actions()) {
+                if (action->isSeparator())
+                    continue;
+                CCmdUI state(action->data().toUInt());
+                pFrame->GetCommandState(state);
+                action->setEnabled(state.m_bEnabled != FALSE);
+                action->setCheckable(state.m_nCheck != 0);
+                action->setChecked(state.m_nCheck != 0);
+            }
+        });
+    }
+}
+
+void QtFrameWindow::SetAccelerators(const AcceleratorResource& accelerators) {
+    FrameWidget* widget = m_widget;
+    for (const ACCEL& accel : accelerators.entries) {
+        // Only while this window is the active one: a modal box or dialog takes them away.
+        auto* shortcut = new QShortcut(KeySequenceOf(accel), widget);
+        shortcut->setContext(Qt::WindowShortcut);
+        const UINT nID = accel.cmd;
+        QObject::connect(shortcut, &QShortcut::activated, widget, [widget, nID] {
+            if (CWnd* pOwner = widget->Owner())
+                pOwner->OnCommand(nID);
+        });
+    }
 }
 
 QtFrameWindow::~QtFrameWindow() {

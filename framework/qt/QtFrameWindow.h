@@ -23,8 +23,12 @@ public:
     void SetTimer(UINT_PTR, UINT) override {}
     bool KillTimer(UINT_PTR) override { return false; }
     DrawingSurface* GetSurface() override { return nullptr; }
+    void SetMenu(const MenuResource& menu) override;
+    void SetAccelerators(const AcceleratorResource& accelerators) override;
 
 private:
+    void AddSystemKeys();
+
     QPointer<FrameWidget> m_widget;
 };
 

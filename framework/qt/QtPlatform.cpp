@@ -1,8 +1,11 @@
 #include "framework/qt/QtPlatform.h"
 #include "framework/AfxMessageBox.h"
+#include "framework/CDialog.h"
 #include "framework/qt/QtFrameWindow.h"
 #include "framework/qt/QtViewWindow.h"
+#include "framework/qt/TemplateDialog.h"
 #include <QApplication>
+#include <QColorDialog>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <cstdio>
@@ -37,6 +40,22 @@ QMessageBox::StandardButtons ButtonsFor(UINT nType) {
     default:
         return QMessageBox::Ok;
     }
+}
+
+QColor ToQColor(COLORREF cr) {
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+
+COLORREF ToColorRef(const QColor& color) {
+    return RGB(static_cast<BYTE>(color.red()), static_cast<BYTE>(color.green()),
+               static_cast<BYTE>(color.blue()));
+}
+
+// The top-level widget of a platform window, to own a modal box or dialog.
+QWidget* OwnerWidget(PlatformWindow* pOwner) {
+    auto* qtOwner = dynamic_cast<QtWindow*>(pOwner);
+    QWidget* widget = qtOwner ? qtOwner->Widget() : nullptr;
+    return widget ? widget->window() : nullptr;
 }
 
 int ResultOf(int button) {
@@ -75,10 +94,7 @@ std::unique_ptr<PlatformWindow> QtPlatform::CreateChildWindow(CWnd& owner, Platf
 
 int QtPlatform::MessageBox(PlatformWindow* pOwner, const std::string& text,
                            const std::string& caption, UINT nType) {
-    auto* qtOwner = dynamic_cast<QtWindow*>(pOwner);
-    QWidget* parent = qtOwner ? qtOwner->Widget() : nullptr;
-    if (parent != nullptr)
-        parent = parent->window();
+    QWidget* parent = OwnerWidget(pOwner);
     QMessageBox box(IconFor(nType), QString::fromStdString(caption), QString::fromStdString(text),
                     ButtonsFor(nType), parent);
     box.setTextFormat(Qt::PlainText);
@@ -91,6 +107,32 @@ void QtPlatform::Beep(DWORD, DWORD) {
         m_beepObserver();
     else
         QApplication::beep();
+}
+
+std::optional<COLORREF> QtPlatform::ChooseColor(PlatformWindow* pOwner, COLORREF crInitial,
+                                                std::array<COLORREF, 16>& customColors) {
+    for (int i = 0; i < 16; ++i)
+        QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
+    // Qt's own chooser, not the desktop theme's: the same one on every desktop.
+    QColorDialog dialog(ToQColor(crInitial), OwnerWidget(pOwner));
+    dialog.setOptions(QColorDialog::DontUseNativeDialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const int nResult = dialog.exec();
+    for (int i = 0; i < 16; ++i)
+        customColors[i] = ToColorRef(QColorDialog::customColor(i));
+    if (nResult != QDialog::Accepted)
+        return std::nullopt;
+    return ToColorRef(dialog.selectedColor());
+}
+
+int QtPlatform::RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
+                          PlatformWindow* pOwner) {
+    QWidget* owner = OwnerWidget(pOwner);
+    TemplateDialog box(dialog, dialogTemplate, owner);
+    if (!dialog.OnInitDialog())
+        return -1;
+    box.CentreOver(owner);
+    return box.exec();
 }
 
 int QtPlatform::RunMessageLoop() {

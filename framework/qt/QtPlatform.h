@@ -18,6 +18,10 @@ public:
     int MessageBox(PlatformWindow* pOwner, const std::string& text, const std::string& caption,
                    UINT nType) override;
     void Beep(DWORD dwFreq, DWORD dwDuration) override;
+    std::optional<COLORREF> ChooseColor(PlatformWindow* pOwner, COLORREF crInitial,
+                                        std::array<COLORREF, 16>& customColors) override;
+    int RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
+                  PlatformWindow* pOwner) override;
     int RunMessageLoop() override;
     void PostQuitMessage(int nExitCode) override;
 

@@ -168,8 +168,8 @@ changed_squares() {
 read_board before
 check "the screenshot is the whole window (image $(fact before size), window $WIDTH $HEIGHT)" \
     same "$(fact before size)" "$WIDTH $HEIGHT"
-check "the board fills the window inside a 2-pixel sunken frame (top $(fact before top), sides and bottom $(fact before border), $(fact before frame))" \
-    same "$(fact before top) $(fact before border) $(fact before frame)" "2 2 sunken"
+check "the board fills the window below the menu bar, inside a 2-pixel sunken frame (top $(fact before top), sides and bottom $(fact before border), $(fact before frame))" \
+    same "$(fact before border) $(fact before frame) $(( $(fact before top) > 12 ))" "2 sunken 1"
 
 # Digits per square, by row, of 15 8 11 13 / 3 12 14 10 / 4 5 1 2 / 9 7 6 and the hole.
 distinct=$(printf '%s\n' "${md5[@]}" | sort -u | wc -l)

@@ -72,6 +72,9 @@ void UseRouteResources() {
         {IDR_ROUTE, "Route Window\n\nRoute\nRoute Files (*.rte)\n.rte\nRoute.Document\nRoute"},
         {AFX_IDS_APP_TITLE, "Route Title"},
     };
-    static constexpr framework::ResourceTables tables{strings};
+    static constexpr MenuItemResource items[] = {{"&Go", 100}};
+    static constexpr PopupMenuResource popups[] = {{"&Route", items}};
+    static constexpr MenuResource menus[] = {{IDR_ROUTE, popups}};
+    static constexpr framework::ResourceTables tables{strings, menus};
     static const framework::ResourceRegistration registration(tables);
 }

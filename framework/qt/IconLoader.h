@@ -1,0 +1,13 @@
+#pragma once
+#include "framework/AfxTypes.h"
+#include <QIcon>
+#include <QPixmap>
+
+namespace framework {
+
+// The program's icon nID with all its images; a null icon when there is none.
+QIcon LoadIcon(UINT nID);
+// The image of icon nID made for nSize pixels, or the nearest one.
+QPixmap LoadIconImage(UINT nID, int nSize);
+
+} // namespace framework

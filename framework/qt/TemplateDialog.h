@@ -1,0 +1,35 @@
+#pragma once
+#include "framework/DialogResource.h"
+#include <QDialog>
+
+class CDialog;
+
+namespace framework {
+
+// A dialog laid out from its template: dialog units become pixels through the dialog font's
+// average character width (a quarter of it per unit) and character height (an eighth).
+class TemplateDialog : public QDialog {
+public:
+    TemplateDialog(CDialog& dialog, const DialogResource& dialogTemplate, QWidget* owner);
+
+    // Pixels for the template's horizontal and vertical dialog units.
+    int ToPixelsX(int nUnits) const;
+    int ToPixelsY(int nUnits) const;
+    void CentreOver(QWidget* owner);
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void AddControl(const DialogItemResource& item);
+    void FinishIfEnded();
+
+    CDialog& m_dialog;
+    int m_nBaseUnitX = 0;
+    int m_nBaseUnitY = 0;
+};
+
+} // namespace framework

@@ -1,0 +1,10 @@
+#include "res/ResourceData.h"
+
+namespace {
+
+const framework::ResourceTables resources{stringTable, menuTable,   acceleratorTable,
+                                          iconTable,   dialogTable, &versionInfo};
+
+const framework::ResourceRegistration registration(resources);
+
+} // namespace

@@ -28,4 +28,4 @@ require_packages() {
 # Packages to build and run the game; a TrueType face draws the labels.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
 # And to run the whole test suite, with the end-to-end tests on a virtual X server.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev)
+TEST_PACKAGES=(file libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev)

@@ -5,8 +5,10 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <utility>
 
 namespace framework {
 namespace {
@@ -98,15 +100,24 @@ void TemplateDialog::AddControl(const DialogItemResource& item) {
     }
 }
 
-// Over the owner wherever it is; over the work area of its screen when it is minimized or
-// out of sight.
 void TemplateDialog::CentreOver(QWidget* owner) {
+    m_bCentre = true;
+    m_owner = owner;
+}
+
+// Once shown, when the size of its frame is known.
+void TemplateDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!std::exchange(m_bCentre, false))
+        return;
     QRect area;
-    if (owner != nullptr && owner->isVisible() && !owner->isMinimized())
-        area = owner->frameGeometry();
+    if (m_owner != nullptr && m_owner->isVisible() && !m_owner->isMinimized())
+        area = m_owner->frameGeometry();
     else
-        area = (owner ? owner->screen() : screen())->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+        area = (m_owner ? m_owner->screen() : screen())->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(area.x() + (area.width() - frame.width()) / 2,
+         area.y() + (area.height() - frame.height()) / 2);
 }
 
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {

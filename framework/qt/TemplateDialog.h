@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/DialogResource.h"
 #include <QDialog>
+#include <QPointer>
 
 class CDialog;
 
@@ -15,6 +16,8 @@ public:
     // Pixels for the template's horizontal and vertical dialog units.
     int ToPixelsX(int nUnits) const;
     int ToPixelsY(int nUnits) const;
+    // Over the owner wherever it is; over the work area of its screen when it is minimized
+    // or out of sight.
     void CentreOver(QWidget* owner);
 
     void accept() override;
@@ -22,12 +25,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void AddControl(const DialogItemResource& item);
     void FinishIfEnded();
 
     CDialog& m_dialog;
+    bool m_bCentre = false;
+    QPointer<QWidget> m_owner;
     int m_nBaseUnitX = 0;
     int m_nBaseUnitY = 0;
 };

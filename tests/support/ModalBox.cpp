@@ -31,3 +31,24 @@ void PollForBox(std::function<void(QMessageBox&)> whileOpen, int nTriesLeft) {
 void CloseNextMessageBox(std::function<void(QMessageBox&)> whileOpen) {
     QTimer::singleShot(0, [whileOpen] { PollForBox(whileOpen, 500); });
 }
+
+namespace {
+
+void PollForModal(std::function<void(QWidget&)> handle, int nTriesLeft) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+        if (nTriesLeft == 0) {
+            ADD_FAILURE() << "no modal dialog came up";
+            return;
+        }
+        QTimer::singleShot(10, [handle, nTriesLeft] { PollForModal(handle, nTriesLeft - 1); });
+        return;
+    }
+    handle(*modal);
+}
+
+} // namespace
+
+void HandleNextModal(std::function<void(QWidget&)> handle) {
+    QTimer::singleShot(0, [handle] { PollForModal(handle, 500); });
+}

@@ -1,0 +1,206 @@
+#include "framework/CCmdUI.h"
+#include "framework/CFrameWnd.h"
+#include "res/resource.h"
+#include "tests/support/GameWindow.h"
+#include "tests/support/ModalBox.h"
+#include "tests/support/RecordingPlatform.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+struct MenuCase {
+    const char* title;
+    std::vector<std::string> items; // "" is a separator
+};
+
+const MenuCase kMenus[] = {
+    {"&File",
+     {"&New Game\tCtrl+N", "&Load Game...\tCtrl+O", "", "&Save Game\tCtrl+S", "Save Game &As...",
+      "", "E&xit"}},
+    {"&View", {"&Demo Mode", "", "S&et Color"}},
+    {"&Help", {"&About..."}},
+};
+
+// Handled only once the saved-game commands come; until then the route has nothing for them.
+const std::set<std::string> kNotYetHandled = {"&Load Game...\tCtrl+O", "&Save Game\tCtrl+S",
+                                              "Save Game &As..."};
+
+QMainWindow* MainWindow(const GameWindow& game) {
+    return qobject_cast<QMainWindow*>(game.FrameWidget());
+}
+
+QAction* ItemOf(const GameWindow& game, const std::string& text) {
+    for (QAction* menu : MainWindow(game)->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->text().toStdString() == text)
+                return item;
+    return nullptr;
+}
+
+TEST(MenuTest, ThreeDropDownsWithTheirItemsEnabledEachTimeTheyOpen) {
+    GameWindow game;
+    const QList<QAction*> bar = MainWindow(game)->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QMenu* menu = bar[i]->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(bar[i]->text().toStdString(), kMenus[i].title);
+        std::vector<std::string> items;
+        for (QAction* item : menu->actions())
+            items.push_back(item->isSeparator() ? "" : item->text().toStdString());
+        EXPECT_EQ(items, kMenus[i].items);
+
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            const std::string text = item->text().toStdString();
+            EXPECT_EQ(item->isEnabled(), !kNotYetHandled.contains(text)) << text;
+            EXPECT_FALSE(item->isChecked()) << text;
+        }
+        menu->hide();
+    }
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+TEST(MenuTest, TheRouteEnablesNothingThatNobodyHandlesAndGreysThePaneCommands) {
+    GameWindow game;
+    struct Case {
+        UINT nID;
+        BOOL bEnabled;
+    };
+    const Case cases[] = {
+        {ID_FILE_NEW, TRUE},      {ID_APP_EXIT, TRUE},   {ID_VIEW_DEMOMODE, TRUE},
+        {ID_VIEW_SETCOLOR, TRUE}, {ID_APP_ABOUT, TRUE},  {ID_NEXT_PANE, FALSE},
+        {ID_PREV_PANE, FALSE},    {ID_EDIT_COPY, FALSE}, {ID_EDIT_UNDO, FALSE},
+        {ID_HELP, FALSE},
+    };
+    for (const Case& c : cases) {
+        CCmdUI state(c.nID);
+        game.Frame()->GetCommandState(state);
+        EXPECT_EQ(state.m_bEnabled, c.bEnabled) << c.nID;
+    }
+}
+
+TEST(ShortcutTest, EachKeyDoesItsCommandWithExactlyItsModifiersAndTheRestNothing) {
+    GameWindow game;
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool bDeals;
+    };
+    const Case cases[] = {
+        {Qt::Key_N, Qt::ControlModifier, true},
+        {Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {Qt::Key_N, Qt::AltModifier, false},
+        {Qt::Key_N, Qt::NoModifier, false},
+        {Qt::Key_Z, Qt::ControlModifier, false},
+        {Qt::Key_X, Qt::ControlModifier, false},
+        {Qt::Key_C, Qt::ControlModifier, false},
+        {Qt::Key_V, Qt::ControlModifier, false},
+        {Qt::Key_Backspace, Qt::AltModifier, false},
+        {Qt::Key_Delete, Qt::ShiftModifier, false},
+        {Qt::Key_Insert, Qt::ControlModifier, false},
+        {Qt::Key_Insert, Qt::ShiftModifier, false},
+        {Qt::Key_F6, Qt::NoModifier, false},
+        {Qt::Key_F6, Qt::ShiftModifier, false},
+        {Qt::Key_F1, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        const auto before = game.Numbers();
+        QTest::keyClick(game.ViewWidget(), c.key, c.modifiers);
+        QApplication::processEvents();
+        const std::string what =
+            QKeySequence(QKeyCombination(c.modifiers, c.key)).toString().toStdString();
+        EXPECT_EQ(game.Numbers() != before, c.bDeals) << what;
+        EXPECT_NE(game.m_app.m_pMainWnd, nullptr) << what;
+    }
+    EXPECT_EQ(TestPlatform().m_nBeeps, 0);
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+
+    // The window carries the thirteen shortcuts of its table and the two of its system menu.
+    std::set<std::string> keys;
+    for (QShortcut* shortcut : game.FrameWidget()->findChildren<QShortcut*>())
+        keys.insert(shortcut->key().toString().toStdString());
+    EXPECT_EQ(keys,
+              (std::set<std::string>{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Z", "Ctrl+X", "Ctrl+C",
+                                     "Ctrl+V", "Alt+Backspace", "Shift+Del", "Ctrl+Ins",
+                                     "Shift+Ins", "F6", "Shift+F6", "Alt+F4", "F1"}));
+}
+
+TEST(ShortcutTest, NothingFiresWhileABoxIsOpen) {
+    GameWindow game;
+    const auto before = game.Numbers();
+    CloseNextMessageBox([&](QMessageBox&) {
+        QTest::keyClick(game.ViewWidget(), Qt::Key_N, Qt::ControlModifier);
+        QApplication::processEvents();
+    });
+    game.Frame()->OnCommand(ID_VIEW_DEMOMODE);
+    EXPECT_EQ(game.Numbers(), before);
+}
+
+TEST(ShellTest, NewGameFromTheMenuKeepsTheWindowAsItIs) {
+    GameWindow game;
+    QWidget* window = game.FrameWidget();
+    window->move(120, 80);
+    QApplication::processEvents();
+    const QRect geometry = window->geometry();
+    const auto first = game.Numbers();
+    ItemOf(game, "&New Game\tCtrl+N")->trigger();
+    EXPECT_NE(game.Numbers(), first);
+    EXPECT_EQ(window->geometry(), geometry);
+    EXPECT_EQ(game.Frame()->GetWindowText(), "Morlisk");
+
+    window->showMaximized();
+    QApplication::processEvents();
+    ItemOf(game, "&New Game\tCtrl+N")->trigger();
+    EXPECT_TRUE(window->isMaximized());
+
+    window->showMinimized();
+    QApplication::processEvents();
+    ItemOf(game, "&New Game\tCtrl+N")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+TEST(ShellTest, ExitFromTheMenuAndAltF4CloseAtOnceWithCodeZero) {
+    for (bool bMenu : {true, false}) {
+        GameWindow game;
+        game.Press(CentreOf(11));
+        if (bMenu)
+            ItemOf(game, "E&xit")->trigger();
+        else
+            QTest::keyClick(game.ViewWidget(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_EQ(game.m_app.m_pMainWnd, nullptr) << bMenu;
+        EXPECT_TRUE(TestPlatform().QuitPosted()) << bMenu;
+        EXPECT_EQ(TestPlatform().QuitCode(), 0) << bMenu;
+        EXPECT_TRUE(TestPlatform().m_boxCaptions.empty()) << bMenu;
+    }
+}
+
+TEST(ShellTest, TheWindowCarriesTheProgramsIconInBothSizes) {
+    GameWindow game;
+    const QIcon icon = game.FrameWidget()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    const QImage image = icon.pixmap(QSize(32, 32)).toImage();
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);       // a transparent ground
+    EXPECT_EQ(image.pixel(3, 8), qRgb(0, 0, 0));   // the upper arrow's bar, left
+    EXPECT_EQ(image.pixel(20, 9), qRgb(0, 0, 0));  // the upper arrow's shaft
+    EXPECT_EQ(image.pixel(27, 22), qRgb(0, 0, 0)); // the lower arrow's bar, right
+    EXPECT_EQ(qAlpha(image.pixel(20, 16)), 0);     // nothing between the arrows
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "res/ResourceData.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The version record says 2.0.0.0 twice over: as numbers and as text. Both must agree.
+TEST(VersionTest, NumbersAndTextsOfTheRecordAgree) {
+    const VersionResource& v = versionInfo;
+    for (const WORD* version : {v.fileVersion, v.productVersion})
+        EXPECT_EQ(std::vector<WORD>(version, version + 4), (std::vector<WORD>{2, 0, 0, 0}));
+    std::vector<std::string> keys;
+    for (const VersionStringResource& entry : v.strings) {
+        keys.emplace_back(entry.lpszKey);
+        if (keys.back() == "FileVersion" || keys.back() == "ProductVersion") {
+            EXPECT_STREQ(entry.lpszValue, "2, 0, 0, 0");
+        }
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"FileDescription", "FileVersion", "InternalName",
+                                              "LegalCopyright", "LegalTrademarks",
+                                              "OriginalFilename", "PrivateBuild", "ProductName",
+                                              "ProductVersion"}));
+    EXPECT_STREQ(v.lpszBlock, "040904b0");
+    EXPECT_EQ(v.translationLanguage, 0x0409);
+    EXPECT_EQ(v.translationCodePage, 1200);
+    EXPECT_EQ(v.fileFlags & v.fileFlagsMask, 0x8u); // a private build
+}
+
+} // namespace

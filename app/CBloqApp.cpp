@@ -10,6 +10,7 @@
 BEGIN_MESSAGE_MAP(CBloqApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, &CBloqApp::OnAppAbout)
     ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
 END_MESSAGE_MAP()
 
 BOOL CBloqApp::InitInstance() {

@@ -2,6 +2,7 @@
 #include "board/BloqRandom.h"
 #include "board/GetXY.h"
 #include "framework/AfxMessageBox.h"
+#include "framework/CArchive.h"
 #include <cstdlib>
 #include <utility>
 
@@ -99,4 +100,22 @@ BOOL CBloqDoc::IsSolved() const {
         if (m_pSquares[i]->m_nNumber != i)
             return FALSE;
     return TRUE;
+}
+
+void CBloqDoc::Serialize(CArchive& ar) {
+    // A load that runs out of data stops there, keeping the numbers it already took.
+    for (CBloqArray* pSquare : m_pSquares) {
+        if (ar.IsStoring())
+            ar << pSquare->m_nNumber;
+        else
+            ar >> pSquare->m_nNumber;
+    }
+}
+
+BOOL CBloqDoc::OnOpenDocument(LPCTSTR lpszPathName) {
+    return CDocument::OnOpenDocument(lpszPathName) ? TRUE : FALSE;
+}
+
+BOOL CBloqDoc::OnSaveDocument(LPCTSTR lpszPathName) {
+    return CDocument::OnSaveDocument(lpszPathName);
 }

@@ -13,6 +13,10 @@ public:
     ~CBloqDoc() override;
 
     BOOL OnNewDocument() override;
+    // Sixteen 32-bit numbers, least significant byte first, in board-index order.
+    void Serialize(CArchive& ar) override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     int GetEmptyBloq();
     BOOL CanMove(int nIndex);
     BOOL IsSolved() const;

@@ -2,7 +2,10 @@
 #include "framework/AfxMessageBox.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CDocument.h"
+#include "framework/CWinApp.h"
+#include "framework/CWnd.h"
 #include "framework/StandardIds.h"
+#include <filesystem>
 
 CDocManager::CDocManager() = default;
 
@@ -28,4 +31,33 @@ void CDocManager::CloseAllDocuments(BOOL) {
     for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates)
         if (CDocument* pDoc = pTemplate->GetOnlyDocument())
             pDoc->OnCloseDocument();
+}
+
+namespace {
+
+// Whether two full paths name the same file, as the file system sees it.
+bool IsSameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec))
+        return true;
+    return !ec && a == b;
+}
+
+} // namespace
+
+CDocument* CDocManager::OpenDocumentFile(LPCTSTR lpszFileName) {
+    if (m_templates.empty() || lpszFileName == nullptr)
+        return nullptr;
+    std::error_code ec;
+    const std::string strFull =
+        std::filesystem::absolute(lpszFileName, ec).lexically_normal().string();
+    CDocTemplate* pTemplate = m_templates.front().get();
+    if (CDocument* pDoc = pTemplate->GetOnlyDocument(); pDoc != nullptr &&
+                                                        !pDoc->GetPathName().empty() &&
+                                                        IsSameFile(pDoc->GetPathName(), strFull)) {
+        if (CWnd* pMainWnd = AfxGetMainWnd())
+            pMainWnd->BringWindowToTop();
+        return pDoc;
+    }
+    return pTemplate->OpenDocumentFile(strFull.c_str());
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include "framework/AfxTypes.h"
 #include <memory>
+#include <string>
 #include <vector>
 
 class CDocTemplate;
+class CDocument;
 
 // Owns the program's document templates.
 class CDocManager {
@@ -17,6 +19,8 @@ public:
     std::size_t GetTemplateCount() const { return m_templates.size(); }
     CDocTemplate* GetTemplate(std::size_t nIndex) const { return m_templates[nIndex].get(); }
     void OnFileNew();
+    // The current game's own file is not read again: its window just comes to the front.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
     void CloseAllDocuments(BOOL bEndSession);
 
 private:

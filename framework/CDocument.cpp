@@ -1,13 +1,58 @@
 #include "framework/CDocument.h"
+#include "framework/AfxMessageBox.h"
+#include "framework/CArchive.h"
 #include "framework/CDocTemplate.h"
+#include "framework/CFileException.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CView.h"
+#include "framework/CWaitCursor.h"
+#include "framework/CWinApp.h"
+#include "framework/SafeFileWriter.h"
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+    ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)
 END_MESSAGE_MAP()
+
+namespace {
+
+// No document of this framework's programs comes near this; a larger file's rest is not read.
+constexpr std::size_t READ_LIMIT = 64 * 1024;
+
+// Reads the start of a file; 0 or errno.
+int ReadStart(int fd, std::vector<BYTE>& bytes) {
+    bytes.resize(READ_LIMIT);
+    std::size_t nDone = 0;
+    while (nDone < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + nDone, bytes.size() - nDone);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        nDone += static_cast<std::size_t>(n);
+    }
+    bytes.resize(nDone);
+    return 0;
+}
+
+std::string FullPath(LPCTSTR lpszPathName) {
+    if (lpszPathName == nullptr || *lpszPathName == '\0')
+        return {};
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(lpszPathName ? lpszPathName : "", ec);
+    return full.lexically_normal().string();
+}
+
+} // namespace
 
 CDocument::~CDocument() {
     for (CView* pView : m_views)
@@ -21,7 +66,93 @@ void CDocument::SetTitle(LPCTSTR lpszTitle) {
 }
 
 void CDocument::SetPathName(LPCTSTR lpszPathName) {
-    m_strPathName = lpszPathName ? lpszPathName : "";
+    m_strPathName = FullPath(lpszPathName);
+    m_strTitle = std::filesystem::path(m_strPathName).filename().string();
+}
+
+void CDocument::Serialize(CArchive&) {}
+
+void CDocument::ReportFileError(const CFileException& error) {
+    AfxMessageBox(error.GetErrorMessage().c_str(), MB_ICONEXCLAMATION);
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
+    const std::string strPath = FullPath(lpszPathName);
+    CWaitCursor wait;
+    int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ReportFileError(CFileException::FromErrno(errno, strPath));
+        return FALSE;
+    }
+    DeleteContents();
+    SetModifiedFlag(TRUE); // cleared only when the whole file has been taken
+    std::vector<BYTE> bytes;
+    int nError = ReadStart(fd, bytes);
+    if (::close(fd) != 0 && nError == 0)
+        nError = errno;
+    if (nError != 0) {
+        ReportFileError(CFileException::FromErrno(nError, strPath));
+        return FALSE;
+    }
+    if (!bytes.empty()) {
+        try {
+            CArchive ar(bytes, CArchive::load);
+            Serialize(ar);
+        } catch (const CArchiveException&) {
+            AfxMessageBox(AFX_IDP_FAILED_INVALID_FORMAT, MB_ICONEXCLAMATION);
+            return FALSE;
+        }
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
+    const std::string strPath = FullPath(lpszPathName);
+    std::vector<BYTE> bytes;
+    CArchive ar(bytes, CArchive::store);
+    Serialize(ar);
+    CWaitCursor wait;
+    if (int nError = framework::WriteFileSafely(strPath, bytes); nError != 0) {
+        ReportFileError(CFileException::FromErrno(nError, strPath));
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
+    std::string strName = lpszPathName ? lpszPathName : "";
+    if (strName.empty()) {
+        strName = m_strPathName;
+        if (strName.empty() && m_pDocTemplate != nullptr) {
+            std::string strExt;
+            m_pDocTemplate->GetDocString(strExt, CDocTemplate::filterExt);
+            strName = m_strTitle + strExt;
+        }
+        CWinApp* pApp = AfxGetApp();
+        if (pApp == nullptr ||
+            !pApp->DoPromptFileName(strName, AFX_IDS_SAVEFILE, FALSE, m_pDocTemplate))
+            return FALSE;
+    }
+    // A failed save removes a file it made itself and leaves any other as it was.
+    if (!OnSaveDocument(strName.c_str()))
+        return FALSE;
+    if (bReplace)
+        SetPathName(strName.c_str());
+    return TRUE;
+}
+
+void CDocument::OnFileSave() {
+    // Without a file, or with one that is gone or that the player may not write: Save As.
+    if (m_strPathName.empty() || ::access(m_strPathName.c_str(), W_OK) != 0)
+        DoSave(nullptr);
+    else
+        DoSave(m_strPathName.c_str());
+}
+
+void CDocument::OnFileSaveAs() {
+    DoSave(nullptr);
 }
 
 BOOL CDocument::OnNewDocument() {

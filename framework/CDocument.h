@@ -6,6 +6,8 @@
 class CView;
 class CFrameWnd;
 class CDocTemplate;
+class CArchive;
+class CFileException;
 
 // The data a program shows: title, file, modified flag, and the views that show it.
 class CDocument : public CCmdTarget {
@@ -16,6 +18,7 @@ public:
     const std::string& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(LPCTSTR lpszTitle);
     const std::string& GetPathName() const { return m_strPathName; }
+    // Takes the full path, and the file's name as the title.
     virtual void SetPathName(LPCTSTR lpszPathName);
     BOOL IsModified() const { return m_bModified; }
     void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
@@ -31,6 +34,18 @@ public:
     virtual void OnCloseDocument();
     void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
 
+    // Reads or writes the document's data.
+    virtual void Serialize(CArchive& ar);
+    // Reads the file; a failure is reported. If reading began, the modified flag stays set.
+    virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
+    // Writes the file whole or not at all; a failure is reported.
+    virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+    // Save As when lpszPathName is null: asks for a name first.
+    virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
+
+    afx_msg void OnFileSave();
+    afx_msg void OnFileSaveAs();
+
     // Own map first, then the template's.
     BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI = nullptr, bool bProbeOnly = false) override;
 
@@ -39,6 +54,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ReportFileError(const CFileException& error);
     friend class CView;
     friend class CDocTemplate;
     void AddView(CView* pView);

@@ -28,9 +28,6 @@ CFrameWnd* CSingleDocTemplate::FrameOf(CDocument* pDoc) const {
 }
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible) {
-    if (lpszPathName != nullptr)
-        return nullptr; // this template only makes new documents
-
     CDocument* pDocument = m_pOnlyDoc;
     CFrameWnd* pFrame = nullptr;
     bool bCreated = false;
@@ -50,11 +47,28 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
         bCreated = true;
     }
 
-    SetDefaultTitle(pDocument);
-    if (!pDocument->OnNewDocument()) {
-        if (bCreated)
-            pDocument->OnCloseDocument();
+    if (lpszPathName == nullptr) {
+        SetDefaultTitle(pDocument);
+        if (!pDocument->OnNewDocument()) {
+            if (bCreated)
+                pDocument->OnCloseDocument();
+            return nullptr;
+        }
+    } else if (!pDocument->OnOpenDocument(lpszPathName)) {
+        if (bCreated) {
+            pDocument->OnCloseDocument(); // at start-up there is no game to go back to
+            return nullptr;
+        }
+        if (pDocument->IsModified()) {
+            // Reading began and failed: the board is spoilt, so a new game takes its place.
+            SetDefaultTitle(pDocument);
+            pDocument->OnNewDocument();
+            if (pFrame != nullptr)
+                InitialUpdateFrame(pFrame, pDocument, bMakeVisible);
+        }
         return nullptr;
+    } else {
+        pDocument->SetPathName(lpszPathName);
     }
 
     CWinApp* pApp = AfxGetApp();

@@ -8,6 +8,7 @@
 #include "framework/StandardIds.h"
 #include <cassert>
 #include <filesystem>
+#include <optional>
 
 namespace {
 CWinApp* theOneApp = nullptr;
@@ -104,4 +105,38 @@ void CWinApp::OnFileNew() {
 void CWinApp::OnAppExit() {
     if (m_pMainWnd != nullptr)
         m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+BOOL CWinApp::DoPromptFileName(std::string& rName, UINT nIDSTitle, BOOL bOpenFileDialog,
+                               CDocTemplate* pTemplate) {
+    framework::FileDialogRequest request;
+    request.bOpen = bOpenFileDialog != FALSE;
+    AfxLoadString(nIDSTitle, request.strTitle);
+    std::string strFilterName, strFilterExt, strAllFiles;
+    if (pTemplate != nullptr && pTemplate->GetDocString(strFilterName, CDocTemplate::filterName) &&
+        pTemplate->GetDocString(strFilterExt, CDocTemplate::filterExt) && !strFilterExt.empty()) {
+        request.filters.emplace_back(strFilterName, "*" + strFilterExt);
+        request.strDefaultExt = strFilterExt.substr(strFilterExt.front() == '.' ? 1 : 0);
+    }
+    AfxLoadString(AFX_IDS_ALLFILTER, strAllFiles);
+    request.filters.emplace_back(strAllFiles, "*.*");
+    request.strInitialName = bOpenFileDialog ? std::string() : rName;
+    framework::PlatformWindow* pOwner = m_pMainWnd ? m_pMainWnd->GetPlatformWindow() : nullptr;
+    std::optional<std::string> chosen = framework::GetPlatform().ChooseFile(pOwner, request);
+    if (!chosen)
+        return FALSE;
+    rName = *chosen;
+    return TRUE;
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) {
+    return m_pDocManager ? m_pDocManager->OpenDocumentFile(lpszFileName) : nullptr;
+}
+
+void CWinApp::OnFileOpen() {
+    if (!m_pDocManager || m_pDocManager->GetTemplateCount() == 0)
+        return;
+    std::string strName;
+    if (DoPromptFileName(strName, AFX_IDS_OPENFILE, TRUE, m_pDocManager->GetTemplate(0)))
+        OpenDocumentFile(strName.c_str());
 }

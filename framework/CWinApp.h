@@ -8,6 +8,7 @@
 class CWnd;
 class CDocTemplate;
 class CCommandLineInfo;
+class CDocument;
 
 // The program itself: one global object, constructed before start-up. The framework runs its
 // InitInstance, then the message loop, then ExitInstance.
@@ -32,7 +33,15 @@ public:
     // Fixes the executable title and the application title from the program file's path.
     void SetProgramFile(const std::string& strArgv0, std::vector<std::string> arguments);
 
+    // Asks for a file name in the open (bOpenFileDialog) or save dialog; rName is the name
+    // it starts with and, on TRUE, the full path chosen.
+    virtual BOOL DoPromptFileName(std::string& rName, UINT nIDSTitle, BOOL bOpenFileDialog,
+                                  CDocTemplate* pTemplate);
+    // Loads a game file: nothing happens when it is the current one.
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+
     afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
     afx_msg void OnAppExit();
 
     std::string m_strAppName;

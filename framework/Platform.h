@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/CREATESTRUCT.h"
+#include "framework/FileDialogRequest.h"
 #include "framework/PlatformWindow.h"
 #include <array>
 #include <memory>
@@ -34,6 +35,13 @@ public:
     // Runs a modal dialog made from its template; returns the code it ended with.
     virtual int RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
                           PlatformWindow* pOwner) = 0;
+    // The chosen full path, or nothing when the player dismissed the dialog. An open dialog
+    // takes only an existing file; a save dialog only a name in an existing folder, and asks
+    // before it takes an existing file's.
+    virtual std::optional<std::string> ChooseFile(PlatformWindow* pOwner,
+                                                  const FileDialogRequest& request) = 0;
+    // The wait cursor, shown while files are read or written.
+    virtual void SetWaitCursor(bool bWait) = 0;
     virtual int RunMessageLoop() = 0;
     virtual void PostQuitMessage(int nExitCode) = 0;
 };

@@ -35,6 +35,12 @@ inline constexpr int CN_UPDATE_COMMAND_UI = -1;
 inline constexpr UINT AFX_IDS_APP_TITLE = 57344;
 inline constexpr UINT AFX_IDS_UNTITLED = 61443;
 inline constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 61700;
+inline constexpr UINT AFX_IDS_OPENFILE = 61440;
+inline constexpr UINT AFX_IDS_SAVEFILE = 61441;
+inline constexpr UINT AFX_IDS_ALLFILTER = 61442;
+inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 61697;
+inline constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 61698;
+inline constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 61728;
 
 // Window styles and placement.
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,35 @@ int QtPlatform::RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
         return -1;
     box.CentreOver(owner);
     return box.exec();
+}
+
+std::optional<std::string> QtPlatform::ChooseFile(PlatformWindow* pOwner,
+                                                  const FileDialogRequest& request) {
+    // Qt's own dialog, not the desktop theme's: the same one on every desktop.
+    QFileDialog dialog(OwnerWidget(pOwner), QString::fromStdString(request.strTitle));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const auto& [name, pattern] : request.filters)
+        filters << QString::fromStdString(name);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.front());
+    dialog.setDefaultSuffix(QString::fromStdString(request.strDefaultExt));
+    if (!request.strInitialName.empty())
+        dialog.selectFile(QString::fromStdString(request.strInitialName));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void QtPlatform::SetWaitCursor(bool bWait) {
+    if (bWait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 int QtPlatform::RunMessageLoop() {

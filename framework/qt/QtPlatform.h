@@ -22,6 +22,9 @@ public:
                                         std::array<COLORREF, 16>& customColors) override;
     int RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
                   PlatformWindow* pOwner) override;
+    std::optional<std::string> ChooseFile(PlatformWindow* pOwner,
+                                          const FileDialogRequest& request) override;
+    void SetWaitCursor(bool bWait) override;
     int RunMessageLoop() override;
     void PostQuitMessage(int nExitCode) override;
 

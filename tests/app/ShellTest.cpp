@@ -29,10 +29,6 @@ const MenuCase kMenus[] = {
     {"&Help", {"&About..."}},
 };
 
-// Handled only once the saved-game commands come; until then the route has nothing for them.
-const std::set<std::string> kNotYetHandled = {"&Load Game...\tCtrl+O", "&Save Game\tCtrl+S",
-                                              "Save Game &As..."};
-
 QMainWindow* MainWindow(const GameWindow& game) {
     return qobject_cast<QMainWindow*>(game.FrameWidget());
 }
@@ -64,7 +60,7 @@ TEST(MenuTest, ThreeDropDownsWithTheirItemsEnabledEachTimeTheyOpen) {
             if (item->isSeparator())
                 continue;
             const std::string text = item->text().toStdString();
-            EXPECT_EQ(item->isEnabled(), !kNotYetHandled.contains(text)) << text;
+            EXPECT_TRUE(item->isEnabled()) << text;
             EXPECT_FALSE(item->isChecked()) << text;
         }
         menu->hide();

@@ -13,6 +13,11 @@
 //       square ROW COL CX CY blank|label|other DIGITS MD5
 //                               rows and columns count from 1; CX CY is the square's
 //                               centre in image coordinates; DIGITS the label's digit count
+//   e2e_pixel_probe ink PNG X Y W H [EX EY EW EH]
+//                               one line "WHITE DARK TOTAL MD5" about the pixels of the
+//                               rectangle, less the optional second one (a window over
+//                               it): how many are pure white, how many dark as text
+//                               cores, how many there are, and the md5 of them
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -190,6 +195,44 @@ SquareFacts squareFacts(const QImage& image, const QRect& square) {
     return facts;
 }
 
+struct Ink {
+    long white = 0;
+    long dark = 0;
+    long total = 0;
+    QByteArray md5;
+};
+
+Ink inkIn(const QImage& image, const QRect& area, const QRect& excluded) {
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    Ink ink;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (excluded.contains(x, y))
+                continue;
+            const QRgb p = at(image, x, y);
+            ++ink.total;
+            if (p == qRgb(255, 255, 255))
+                ++ink.white;
+            else if (qRed(p) <= kDarkMax && qGreen(p) <= kDarkMax && qBlue(p) <= kDarkMax)
+                ++ink.dark;
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(&p), sizeof p));
+        }
+    ink.md5 = hash.result().toHex();
+    return ink;
+}
+
+std::optional<QRect> rectArg(char** argv) {
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = QByteArray(argv[i]).toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return QRect(v[0], v[1], v[2], v[3]);
+}
+
 std::optional<QImage> load(const char* path) {
     QImage image(QString::fromLocal8Bit(path));
     if (image.isNull()) {
@@ -202,14 +245,28 @@ std::optional<QImage> load(const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: e2e_pixel_probe hash|board PNG\n");
+    const QByteArray command(argc > 1 ? argv[1] : "");
+    const bool inkArgs = command == "ink" && (argc == 7 || argc == 11);
+    if (argc != 3 && !inkArgs) {
+        std::fprintf(stderr, "usage: e2e_pixel_probe hash|board PNG\n"
+                             "       e2e_pixel_probe ink PNG X Y W H [EX EY EW EH]\n");
         return 2;
     }
-    const QByteArray command(argv[1]);
     const std::optional<QImage> image = load(argv[2]);
     if (!image)
         return 2;
+
+    if (inkArgs) {
+        const std::optional<QRect> area = rectArg(argv + 3);
+        const std::optional<QRect> excluded = argc == 11 ? rectArg(argv + 7) : QRect();
+        if (!area || !excluded) {
+            std::fprintf(stderr, "e2e_pixel_probe: rectangles are four integers\n");
+            return 2;
+        }
+        const Ink ink = inkIn(*image, *area, *excluded);
+        std::printf("%ld %ld %ld %s\n", ink.white, ink.dark, ink.total, ink.md5.constData());
+        return 0;
+    }
 
     if (command == "hash") {
         std::printf("%s\n", regionHash(*image, image->rect()).constData());

@@ -1,0 +1,234 @@
+# shellcheck shell=bash
+# Shared by the end-to-end scripts, which source it: a private Xvfb with no window manager,
+# the program on it, screenshots of its window and what e2e_pixel_probe reads off them.
+#
+# The sourcing script sets before sourcing:
+#   name   prefix of its messages
+#   out    scratch folder, emptied here; screenshots and the program's output stay in it
+# and then calls, in order: e2e_require_tools, e2e_start_display, e2e_start_program BIN.
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is not installed.
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "$name: ok: $*"; }
+fail() { failed=$((failed + 1)); echo "$name: FAILED: $*"; }
+summary() { echo "$name: $passed passed, $failed failed"; }
+# A failure after which nothing else can be checked.
+fatal() {
+    fail "$*"
+    if [[ -s $out/app.log ]]; then
+        echo "$name: the program's output:"
+        sed 's/^/    /' "$out/app.log"
+    fi
+    summary
+    exit 1
+}
+check() {
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+same() { [[ $1 == "$2" ]]; }
+at_least() { (($1 >= $2)); }
+holds() { (($1)); } # an arithmetic condition on the caller's variables
+# The script's verdict, as its exit code.
+finish() {
+    if ((failed > 0)); then
+        echo "$name: screenshots and the program's output are in $out"
+        [[ -s $out/app.log ]] && sed 's/^/    /' "$out/app.log"
+    fi
+    summary
+    ((failed == 0))
+}
+
+e2e_require_tools() {
+    local tool
+    for tool in Xvfb xdotool import; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "$name: skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+xvfb_pid=
+app_pid=
+private=
+cleanup() {
+    if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    if [[ -n $xvfb_pid ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    [[ -z $private ]] || rm -rf "$private"
+}
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+e2e_start_display() {
+    rm -rf "$out"
+    mkdir -p "$out"
+    private=$(mktemp -d)
+    trap cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/xvfb.display" >"$out/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local display_number deadline=$((SECONDS + 15))
+    # read only succeeds on a whole line, so a half-written number is not taken.
+    until read -r display_number 2>/dev/null <"$out/xvfb.display"; do
+        kill -0 "$xvfb_pid" 2>/dev/null || fatal "Xvfb did not start: $(cat "$out/xvfb.log")"
+        ((SECONDS < deadline)) || fatal "Xvfb did not report a display within 15 s"
+        sleep 0.1
+    done
+    [[ $display_number =~ ^[0-9]+$ ]] || fatal "Xvfb reported display '$display_number'"
+    export DISPLAY=":$display_number"
+    echo "$name: Xvfb on $DISPLAY"
+}
+
+# "X Y WIDTH HEIGHT" of window $1, in root coordinates (no window manager reparents it).
+geometry() {
+    local X=0 Y=0 WIDTH=0 HEIGHT=0
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Starts the program and waits for its window and the first board on it; sets wid, X, Y,
+# WIDTH, HEIGHT and keeps the first screenshot as before.png.
+e2e_start_program() {
+    # Private runtime and settings folders: no Qt warnings about them, and nothing a user
+    # saved can change what the first deal looks like.
+    mkdir -m 700 "$private/runtime" "$private/config"
+    XDG_RUNTIME_DIR=$private/runtime XDG_CONFIG_HOME=$private/config QT_QPA_PLATFORM=xcb \
+        "$1" >"$out/app.log" 2>&1 &
+    app_pid=$!
+
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morlisk$' | head -n 1) ||
+        fatal "no visible window titled Morlisk within 20 s"
+    [[ -n $wid ]] || fatal "no visible window titled Morlisk"
+    read -r X Y WIDTH HEIGHT < <(geometry "$wid")
+    echo "$name: window $wid at $X,$Y size ${WIDTH}x$HEIGHT"
+
+    # The window may be mapped before its first paint: wait until the board can be read.
+    local deadline=$((SECONDS + 15))
+    until shot "$out/before.png" && board "$out/before.png"; do
+        ((SECONDS < deadline)) || fatal "no board in the window within 15 s: $(cat "$out/before.png.err" 2>/dev/null)"
+        sleep 0.2
+    done
+    read_board before
+}
+
+shot() { import -window "${2:-$wid}" "$1" 2>>"$out/import.log"; }
+board() { "$probe" board "$1" >"$1.board" 2>"$1.err"; }
+picture() { "$probe" hash "$1"; }
+
+# Without a window manager nobody gives the window the keyboard; a user's click would.
+keys() {
+    xdotool windowfocus --sync "$1" || return 1
+    shift
+    xdotool key "$@"
+}
+
+# Screenshots until one differs from picture $1 and the next one is the same (the repaint
+# is finished); it is kept as $2.
+wait_for_change() {
+    local base=$1 keep=$2 previous='' current deadline=$((SECONDS + 15))
+    while ((SECONDS < deadline)); do
+        if ! shot "$keep.tmp.png"; then
+            sleep 0.1
+            continue
+        fi
+        current=$(picture "$keep.tmp.png")
+        if [[ $current != "$base" && $current == "$previous" ]]; then
+            mv "$keep.tmp.png" "$keep"
+            return 0
+        fi
+        previous=$current
+        [[ $current != "$base" ]] || previous=
+        sleep 0.1
+    done
+    return 1
+}
+
+# Screenshots into $2 until its picture is $1; false if that does not happen within 15 s.
+wait_for_picture() {
+    local deadline=$((SECONDS + 15))
+    while ((SECONDS < deadline)); do
+        if shot "$2" && [[ $(picture "$2") == "$1" ]]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Until window $1 is no longer among the visible ones named $2 (a regular expression), for
+# at most 15 s.
+wait_for_gone() {
+    local deadline=$((SECONDS + 15))
+    while xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -qx "$1"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# Board facts by screenshot name: state, digits and md5 of each square ("after:3:4").
+declare -A state digits md5 centre
+read_board() {
+    local tag=$1 kind row col x y s d h
+    while read -r kind row col x y s d h; do
+        [[ $kind == square ]] || continue
+        state[$tag:$row:$col]=$s
+        digits[$tag:$row:$col]=$d
+        md5[$tag:$row:$col]=$h
+        centre[$row:$col]="$x $y"
+    done <"$out/$tag.png.board"
+}
+fact() { awk -v k="$2" '$1 == k { $1 = ""; sub(/^ /, ""); print }' "$out/$1.png.board"; }
+
+# Digits per square, row by row, "_" for the hole: "2122/1222/1111/111_".
+layout() {
+    local row col text=
+    for row in 1 2 3 4; do
+        for col in 1 2 3 4; do
+            case ${state[$1:$row:$col]} in
+                label) text+=${digits[$1:$row:$col]} ;;
+                blank) text+=_ ;;
+                *) text+='?' ;;
+            esac
+        done
+        text+=/
+    done
+    echo "${text%/}"
+}
+
+click() { # click ROW COL
+    local xy
+    read -r -a xy <<<"${centre[$1:$2]}"
+    xdotool mousemove --window "$wid" --sync "${xy[0]}" "${xy[1]}" click 1
+}
+
+# Squares of screenshot $1 that differ from screenshot $2, as "row:col" words.
+changed_squares() {
+    local row col list=
+    for row in 1 2 3 4; do
+        for col in 1 2 3 4; do
+            [[ ${md5[$1:$row:$col]} == "${md5[$2:$row:$col]}" ]] || list+=" $row:$col"
+        done
+    done
+    echo "${list# }"
+}
+
+# Waits up to 15 s for the program to end by itself and sets status to its exit code.
+wait_for_exit() {
+    local deadline=$((SECONDS + 15))
+    while kill -0 "$app_pid" 2>/dev/null && ((SECONDS < deadline)); do
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && return 1
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+}

@@ -77,12 +77,12 @@ int WriteNewFile(const std::string& strTarget, std::span<const BYTE> bytes) {
 
 // Without a new file beside it, the old one is overwritten from its start, never emptied
 // first: a failure then leaves at worst a mix, not an empty file.
-int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes) {
+int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes, bool bCut) {
     int fd = ::open(strTarget.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         return errno;
     int nError = WriteAll(fd, bytes, 0);
-    if (nError == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    if (nError == 0 && bCut && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         nError = errno;
     if (nError != 0) {
         ::close(fd);
@@ -99,7 +99,7 @@ int ReplaceFile(const std::string& strTarget, const struct stat& existing,
     int fd = ::mkstemp(strTemp.data());
     if (fd < 0) {
         if (errno == EACCES || errno == EPERM || errno == EROFS)
-            return WriteInPlace(strTarget, bytes);
+            return WriteInPlace(strTarget, bytes, true);
         return errno;
     }
     int nError = ::fchmod(fd, existing.st_mode & 07777) == 0 ? 0 : errno;
@@ -125,8 +125,11 @@ int WriteFileSafely(const std::string& strPath, std::span<const BYTE> bytes) {
     struct stat existing;
     if (::stat(strTarget.c_str(), &existing) != 0)
         return errno == ENOENT ? WriteNewFile(strTarget, bytes) : errno;
+    if (S_ISDIR(existing.st_mode))
+        return EISDIR;
     if (!S_ISREG(existing.st_mode))
-        return S_ISDIR(existing.st_mode) ? EISDIR : EACCES;
+        return WriteInPlace(strTarget, bytes,
+                            false); // a device or pipe takes the bytes as they come
     return ReplaceFile(strTarget, existing, bytes);
 }
 

@@ -193,8 +193,8 @@ const BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSi
     const bool bClip = (nFormat & DT_NOCLIP) == 0;
     const QFontMetrics metrics(ResolveFont(lf));
     const int nMargin = metrics.height() / 4 + 2;
-    QRect area = metrics.boundingRect(target, flags, string)
-                     .adjusted(-nMargin, -nMargin, nMargin, nMargin);
+    QRect area =
+        metrics.boundingRect(target, flags, string).adjusted(-nMargin, -nMargin, nMargin, nMargin);
     if (bClip)
         area = area.intersected(target);
 

@@ -36,7 +36,7 @@ private:
     // Text as drawn once: large glyphs bypass Qt's glyph cache and would be hinted and
     // filled as outlines on every paint.
     struct Label {
-        QImage pixels; // premultiplied, transparent around the text
+        QImage pixels;  // premultiplied, transparent around the text
         QPointF offset; // from the rectangle's top left
     };
     using LabelKey = std::tuple<std::string, std::string, LONG, LONG, BYTE, BYTE, BYTE, int, int,

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,6 +52,22 @@ COLORREF ToColorRef(const QColor& color) {
     return RGB(static_cast<BYTE>(color.red()), static_cast<BYTE>(color.green()),
                static_cast<BYTE>(color.blue()));
 }
+
+// Gives the owner back the keyboard when a modal box or dialog closes; without a window
+// manager nobody else would.
+class OwnerActivation {
+public:
+    explicit OwnerActivation(QWidget* owner) : m_owner(owner) {}
+    ~OwnerActivation() {
+        if (m_owner && m_owner->isVisible())
+            m_owner->activateWindow();
+    }
+    OwnerActivation(const OwnerActivation&) = delete;
+    OwnerActivation& operator=(const OwnerActivation&) = delete;
+
+private:
+    QPointer<QWidget> m_owner;
+};
 
 // The top-level widget of a platform window, to own a modal box or dialog.
 QWidget* OwnerWidget(PlatformWindow* pOwner) {
@@ -96,6 +113,7 @@ std::unique_ptr<PlatformWindow> QtPlatform::CreateChildWindow(CWnd& owner, Platf
 int QtPlatform::MessageBox(PlatformWindow* pOwner, const std::string& text,
                            const std::string& caption, UINT nType) {
     QWidget* parent = OwnerWidget(pOwner);
+    OwnerActivation activation(parent);
     QMessageBox box(IconFor(nType), QString::fromStdString(caption), QString::fromStdString(text),
                     ButtonsFor(nType), parent);
     box.setTextFormat(Qt::PlainText);
@@ -115,6 +133,7 @@ std::optional<COLORREF> QtPlatform::ChooseColor(PlatformWindow* pOwner, COLORREF
     for (int i = 0; i < 16; ++i)
         QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
     // Qt's own chooser, not the desktop theme's: the same one on every desktop.
+    OwnerActivation activation(OwnerWidget(pOwner));
     QColorDialog dialog(ToQColor(crInitial), OwnerWidget(pOwner));
     dialog.setOptions(QColorDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -129,6 +148,7 @@ std::optional<COLORREF> QtPlatform::ChooseColor(PlatformWindow* pOwner, COLORREF
 int QtPlatform::RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
                           PlatformWindow* pOwner) {
     QWidget* owner = OwnerWidget(pOwner);
+    OwnerActivation activation(owner);
     TemplateDialog box(dialog, dialogTemplate, owner);
     if (!dialog.OnInitDialog())
         return -1;
@@ -139,6 +159,7 @@ int QtPlatform::RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
 std::optional<std::string> QtPlatform::ChooseFile(PlatformWindow* pOwner,
                                                   const FileDialogRequest& request) {
     // Qt's own dialog, not the desktop theme's: the same one on every desktop.
+    OwnerActivation activation(OwnerWidget(pOwner));
     QFileDialog dialog(OwnerWidget(pOwner), QString::fromStdString(request.strTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -1,0 +1,199 @@
+#include "framework/CFrameWnd.h"
+#include "tests/support/GameWindow.h"
+#include "tests/support/ModalBox.h"
+#include "tests/support/RecordingPlatform.h"
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Board = std::array<int, 16>;
+constexpr Board kFirstDeal{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15};
+
+std::string Bytes(const Board& numbers) {
+    std::string bytes;
+    for (int n : numbers)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>((static_cast<unsigned>(n) >> shift) & 0xFF);
+    return bytes;
+}
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SavedGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = fs::temp_directory_path() /
+                   ("morlisk-games-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // Answers the next file dialog as a player types a name into it, after checking it.
+    void TypeIntoFileDialog(const std::string& strTitle, const std::string& strInitial,
+                            const std::string& strTyped) {
+        HandleNextModal([=](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle().toStdString(), strTitle);
+            EXPECT_EQ(dialog->nameFilters(),
+                      (QStringList{"Dezeride Files (*.blq)", "All Files (*.*)"}));
+            EXPECT_EQ(dialog->selectedNameFilter(), "Dezeride Files (*.blq)");
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(fs::path(name->text().toStdString()).filename().string(), strInitial);
+            name->setText(QString::fromStdString(strTyped));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QPushButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
+                                                      ? QDialogButtonBox::Save
+                                                      : QDialogButtonBox::Open);
+            ASSERT_NE(accept, nullptr);
+            QTest::mouseClick(accept, Qt::LeftButton);
+        });
+    }
+    void Key(GameWindow& game, Qt::Key key) {
+        QTest::keyClick(game.ViewWidget(), key, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(SavedGameTest, SaveGameWithoutAFileAsksForANameAndWritesTheSixtyFourBytes) {
+    GameWindow game;
+    TypeIntoFileDialog("Save As", "Untitled.blq", (m_folder / "first").string());
+    Key(game, Qt::Key_S);
+    const fs::path saved = m_folder / "first.blq"; // the extension comes by itself
+    EXPECT_EQ(Read(saved), Bytes(kFirstDeal));
+    EXPECT_EQ(game.Doc()->GetPathName(), saved.string());
+    EXPECT_EQ(game.Doc()->GetTitle(), "first.blq");
+    EXPECT_EQ(game.Frame()->GetWindowText(), "Morlisk");
+
+    // With a file, Save Game writes at once, without a dialog.
+    game.Press(CentreOf(11));
+    game.Frame()->OnCommand(ID_FILE_SAVE);
+    Board moved = kFirstDeal;
+    std::swap(moved[11], moved[15]);
+    EXPECT_EQ(Read(saved), Bytes(moved));
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+TEST_F(SavedGameTest, LoadGameTakesTheFileAndTheCurrentFileIsNotReadAgain) {
+    GameWindow game;
+    const fs::path path = m_folder / "solved.blq";
+    Board solved;
+    std::iota(solved.begin(), solved.end(), 0);
+    Write(path, Bytes(solved) + "and whatever follows");
+    TypeIntoFileDialog("Open", "", path.string());
+    Key(game, Qt::Key_O);
+    EXPECT_EQ(game.Numbers(), solved);
+    EXPECT_EQ(game.Doc()->GetPathName(), path.string());
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+
+    Write(path, Bytes(kFirstDeal));
+    EXPECT_EQ(game.m_app.OpenDocumentFile(path.c_str()), game.Doc());
+    EXPECT_EQ(game.Numbers(), solved); // not read again
+
+    // A later save of a long file leaves it 64 bytes long.
+    Write(path, Bytes(solved) + std::string(100, 'x'));
+    game.Frame()->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(Read(path), Bytes(solved));
+}
+
+TEST_F(SavedGameTest, WhatAFileHoldsDecidesTheOutcome) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* box; // "" for none
+        bool bWithFile;
+        bool bNewDeal;
+    };
+    const Case cases[] = {
+        {"empty", "", "", true, false},
+        {"short", std::string(10, '\1'), "Unexpected file format.", false, true},
+        {"63 bytes", Bytes(kFirstDeal).substr(0, 63), "Unexpected file format.", false, true},
+        {"foreign numbers",
+         Bytes({-5, 2147483647, 15, 15, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0}), "", true, false},
+    };
+    for (const Case& c : cases) {
+        GameWindow game;
+        game.SetNumbers({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14});
+        const Board before = game.Numbers();
+        const fs::path path = m_folder / (std::string(c.what) + ".blq");
+        Write(path, c.bytes);
+        std::string shown;
+        if (*c.box)
+            CloseNextMessageBox([&](QMessageBox& box) { shown = box.text().toStdString(); });
+        game.m_app.OpenDocumentFile(path.c_str());
+        EXPECT_EQ(shown, c.box) << c.what;
+        EXPECT_EQ(game.Doc()->GetPathName(), c.bWithFile ? path.string() : "") << c.what;
+        if (c.bNewDeal) {
+            EXPECT_EQ(game.Doc()->GetTitle(), "Untitled") << c.what;
+            Board dealt = game.Numbers();
+            EXPECT_NE(dealt, before) << c.what;
+            std::sort(dealt.begin(), dealt.end());
+            Board all;
+            std::iota(all.begin(), all.end(), 0);
+            EXPECT_EQ(dealt, all) << c.what; // a whole new deal, not what the file began with
+        } else if (c.bytes.empty()) {
+            EXPECT_EQ(game.Numbers(), before) << c.what;
+        }
+        EXPECT_FALSE(game.Doc()->IsModified()) << c.what;
+    }
+}
+
+TEST_F(SavedGameTest, FileErrorsNameTheFileAndTheKindAndChangeNothing) {
+    GameWindow game;
+    fs::create_directory(m_folder / "folder.blq");
+    const std::string missingFolder = (m_folder / "nowhere" / "game.blq").string();
+    const std::string folder = (m_folder / "folder.blq").string();
+    const std::string missingFile = (m_folder / "none.blq").string();
+    struct Case {
+        bool bSave;
+        std::string path;
+        std::string box;
+    };
+    const Case cases[] = {
+        {true, missingFolder, missingFolder + " contains an invalid path."},
+        {true, "/dev/full", "Disk full while accessing /dev/full."},
+        {true, folder, "Access to " + folder + " was denied."},
+        {false, missingFile, missingFile + " was not found."},
+        {false, missingFolder, missingFolder + " contains an invalid path."},
+    };
+    const Board before = game.Numbers();
+    for (const Case& c : cases) {
+        std::string shown;
+        CloseNextMessageBox([&](QMessageBox& box) { shown = box.text().toStdString(); });
+        if (c.bSave)
+            EXPECT_FALSE(game.Doc()->DoSave(c.path.c_str())) << c.path;
+        else
+            EXPECT_EQ(game.m_app.OpenDocumentFile(c.path.c_str()), nullptr) << c.path;
+        EXPECT_EQ(shown, c.box);
+        EXPECT_EQ(game.Doc()->GetPathName(), "") << c.path;
+        EXPECT_EQ(game.Numbers(), before) << c.path;
+    }
+    EXPECT_FALSE(fs::exists(m_folder / "nowhere"));
+}
+
+} // namespace

@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(CBloqApp, CWinApp)
 END_MESSAGE_MAP()
 
 BOOL CBloqApp::InitInstance() {
+    LoadStdProfileSettings(4);
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CBloqDoc),
                                                         RUNTIME_CLASS(CMainFrame),
                                                         RUNTIME_CLASS(CBloqView)));

@@ -5,9 +5,33 @@
 // What the command line asks the program to do.
 class CCommandLineInfo {
 public:
-    enum { FileNew, FileNothing } m_nShellCommand = FileNew;
+    enum ShellCommand {
+        FileNew,
+        FileOpen,
+        FilePrint,
+        FilePrintTo,
+        FileDDE,
+        AppRegister,
+        AppUnregister,
+        FileNothing
+    };
 
     virtual ~CCommandLineInfo() = default;
     // Called for each argument in turn; a flag comes without its leading "/" or "-".
     virtual void ParseParam(LPCTSTR lpszParam, BOOL bFlag, BOOL bLast);
+    // Whether an argument is a flag: it begins with "-", or with "/" and holds no other "/"
+    // (a path such as /home/me/game.blq is a file).
+    static bool IsFlag(const std::string& strArgument);
+
+    ShellCommand m_nShellCommand = FileNew;
+    std::string m_strFileName;
+    std::string m_strPrinterName;
+    std::string m_strDriverName;
+    std::string m_strPortName;
+    BOOL m_bRunEmbedded = FALSE;
+    BOOL m_bRunAutomated = FALSE;
+
+private:
+    void ParseFlag(const std::string& strFlag);
+    void ParseNotFlag(const std::string& strParam);
 };

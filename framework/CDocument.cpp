@@ -68,6 +68,8 @@ void CDocument::SetTitle(LPCTSTR lpszTitle) {
 void CDocument::SetPathName(LPCTSTR lpszPathName) {
     m_strPathName = FullPath(lpszPathName);
     m_strTitle = std::filesystem::path(m_strPathName).filename().string();
+    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && !m_strPathName.empty())
+        pApp->AddToRecentFileList(m_strPathName.c_str());
 }
 
 void CDocument::Serialize(CArchive&) {}

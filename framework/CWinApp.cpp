@@ -3,11 +3,15 @@
 #include "framework/AfxMessageBox.h"
 #include "framework/CCommandLineInfo.h"
 #include "framework/CDocTemplate.h"
+#include "framework/CRecentFileList.h"
 #include "framework/CWnd.h"
 #include "framework/Platform.h"
+#include "framework/SafeFileWriter.h"
 #include "framework/StandardIds.h"
 #include <cassert>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -58,7 +62,62 @@ int CWinApp::Run() {
 }
 
 int CWinApp::ExitInstance() {
+    SaveStdProfileSettings();
     return m_nQuitCode;
+}
+
+std::string CWinApp::GetProfilePath() const {
+    std::filesystem::path folder;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
+        folder = config;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        folder = std::filesystem::path(home) / ".config";
+    else
+        return {};
+    return (folder / (m_strExeName + ".INI")).string();
+}
+
+namespace {
+
+framework::IniFile ReadProfile(const std::string& strPath) {
+    std::ifstream in(strPath, std::ios::binary);
+    return framework::IniFile(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+} // namespace
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    m_pRecentFileList =
+        std::make_unique<CRecentFileList>("Recent File List", "File%d", static_cast<int>(nMaxMRU));
+    if (const std::string strPath = GetProfilePath(); !strPath.empty())
+        m_pRecentFileList->ReadList(ReadProfile(strPath));
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    const std::string strPath = GetProfilePath();
+    if (m_bSkipProfileWrite || !m_pRecentFileList || strPath.empty())
+        return;
+    // Read again now: other sections stay as they are in the file at this moment.
+    framework::IniFile profile = ReadProfile(strPath);
+    m_pRecentFileList->WriteList(profile);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), ec);
+    const std::string strText = profile.ToText();
+    framework::WriteFileSafely(
+        strPath, std::span(reinterpret_cast<const BYTE*>(strText.data()), strText.size()));
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
+    if (m_pRecentFileList && lpszPathName != nullptr)
+        m_pRecentFileList->Add(lpszPathName);
+}
+
+void CWinApp::OnEndSession() {
+    if (m_pDocManager)
+        m_pDocManager->CloseAllDocuments(TRUE); // the main window goes with its document
+    if (m_pMainWnd != nullptr)
+        m_pMainWnd->DestroyWindow();
+    framework::GetPlatform().PostQuitMessage(0);
 }
 
 int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
@@ -83,18 +142,45 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate) {
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     for (std::size_t i = 0; i < m_arguments.size(); ++i) {
         const std::string& arg = m_arguments[i];
-        BOOL bFlag = !arg.empty() && (arg[0] == '/' || arg[0] == '-');
+        BOOL bFlag = CCommandLineInfo::IsFlag(arg);
         BOOL bLast = i + 1 == m_arguments.size();
         rCmdInfo.ParseParam(bFlag ? arg.c_str() + 1 : arg.c_str(), bFlag, bLast);
     }
 }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
-    if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FileNew) {
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
         if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND))
             OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        // A file that cannot be loaded has said why; there is no window, and the program ends.
+        return OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr && m_pMainWnd != nullptr;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        // Loaded into a hidden window and handed the print command, which nothing here
+        // handles; then the program ends.
+        m_nCmdShow = SW_HIDE;
+        if (OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr && m_pMainWnd != nullptr)
+            m_pMainWnd->OnCommand(ID_FILE_PRINT_DIRECT);
+        return FALSE;
+    case CCommandLineInfo::FileDDE:
+        // No request can come: the program registers for none. It ends at once.
+        m_bSkipProfileWrite = TRUE;
+        return FALSE;
+    case CCommandLineInfo::AppRegister:
+        m_bSkipProfileWrite = TRUE;
+        return FALSE;
+    case CCommandLineInfo::AppUnregister:
+        m_bSkipProfileWrite = TRUE;
+        if (!rCmdInfo.m_bRunEmbedded)
+            AfxMessageBox(AFX_IDP_UNREG_DONE);
+        return FALSE;
+    case CCommandLineInfo::FileNothing:
+        break;
     }
-    return m_pMainWnd != nullptr;
+    return FALSE;
 }
 
 void CWinApp::OnFileNew() {

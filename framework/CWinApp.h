@@ -9,6 +9,7 @@ class CWnd;
 class CDocTemplate;
 class CCommandLineInfo;
 class CDocument;
+class CRecentFileList;
 
 // The program itself: one global object, constructed before start-up. The framework runs its
 // InitInstance, then the message loop, then ExitInstance.
@@ -30,6 +31,17 @@ public:
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
+    // Creates the recent-file list of nMaxMRU entries and reads it from the profile.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    // Writes the recent-file list back; a failure is not reported.
+    void SaveStdProfileSettings();
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    // The profile: the executable title with ".INI", in $XDG_CONFIG_HOME or ~/.config.
+    std::string GetProfilePath() const;
+    // The session ends or the program is told to stop: close without questions, keep the
+    // profile, leave with exit code 0.
+    void OnEndSession();
+
     // Fixes the executable title and the application title from the program file's path.
     void SetProgramFile(const std::string& strArgv0, std::vector<std::string> arguments);
 
@@ -50,6 +62,8 @@ public:
     CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = 1; // SW_SHOWNORMAL, until the main window is first shown
     std::unique_ptr<CDocManager> m_pDocManager;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    BOOL m_bSkipProfileWrite = FALSE; // after the registration and DDE forms
 
 protected:
     DECLARE_MESSAGE_MAP()

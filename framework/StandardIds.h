@@ -8,6 +8,7 @@ inline constexpr UINT ID_FILE_OPEN = 57601;
 inline constexpr UINT ID_FILE_CLOSE = 57602;
 inline constexpr UINT ID_FILE_SAVE = 57603;
 inline constexpr UINT ID_FILE_SAVE_AS = 57604;
+inline constexpr UINT ID_FILE_PRINT_DIRECT = 57609;
 inline constexpr UINT ID_EDIT_COPY = 57634;
 inline constexpr UINT ID_EDIT_CUT = 57635;
 inline constexpr UINT ID_EDIT_PASTE = 57637;
@@ -41,6 +42,7 @@ inline constexpr UINT AFX_IDS_ALLFILTER = 61442;
 inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 61697;
 inline constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 61698;
 inline constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 61728;
+inline constexpr UINT AFX_IDP_UNREG_DONE = 61703;
 
 // Window styles and placement.
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;

@@ -8,6 +8,7 @@ namespace {
 constexpr StringResource standardStrings[] = {
     {AFX_IDS_UNTITLED, "Untitled"},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
+    {AFX_IDP_UNREG_DONE, "Nothing to remove: this program keeps no registrations with the system."},
     {AFX_IDS_OPENFILE, "Open"},
     {AFX_IDS_SAVEFILE, "Save As"},
     {AFX_IDS_ALLFILTER, "All Files (*.*)"},

@@ -2,6 +2,7 @@
 #include "framework/Platform.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(QuietOffscreenNotes);
     QApplication application(argc, argv);
+    // The program reads its profile at start; the tests' is their own, and empty.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     RecordingPlatform platform;
     thePlatform = &platform;
     framework::SetPlatform(&platform);

@@ -1,0 +1,50 @@
+#include "framework/CRecentFileList.h"
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+// Names are compared as the file system does: the same file, or else the same path.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a == b)
+        return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+} // namespace
+
+CRecentFileList::CRecentFileList(std::string strSection, std::string strEntryFormat, int nSize)
+    : m_strSection(std::move(strSection)), m_strEntryFormat(std::move(strEntryFormat)),
+      m_entries(static_cast<std::size_t>(std::max(nSize, 0))) {}
+
+void CRecentFileList::Add(const std::string& strPathName) {
+    if (m_entries.empty() || strPathName.empty())
+        return;
+    auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const std::string& entry) {
+        return SameFile(entry, strPathName);
+    });
+    if (found == m_entries.end())
+        found = m_entries.end() - 1; // the oldest drops out
+    std::rotate(m_entries.begin(), found, found + 1);
+    m_entries.front() = strPathName;
+}
+
+std::string CRecentFileList::EntryName(int nIndex) const {
+    std::string name = m_strEntryFormat;
+    if (std::size_t at = name.find("%d"); at != std::string::npos)
+        name.replace(at, 2, std::to_string(nIndex + 1));
+    return name;
+}
+
+void CRecentFileList::ReadList(const framework::IniFile& profile) {
+    for (int i = 0; i < GetSize(); ++i)
+        m_entries[i] = profile.GetString(m_strSection, EntryName(i)).value_or("");
+}
+
+void CRecentFileList::WriteList(framework::IniFile& profile) const {
+    profile.DeleteSection(m_strSection);
+    for (int i = 0; i < GetSize(); ++i)
+        if (!m_entries[i].empty())
+            profile.SetString(m_strSection, EntryName(i), m_entries[i]);
+}

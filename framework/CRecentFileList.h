@@ -1,0 +1,26 @@
+#pragma once
+#include "framework/IniFile.h"
+#include <string>
+#include <vector>
+
+// The most recently loaded or saved game files, newest first, as kept in the profile.
+class CRecentFileList {
+public:
+    CRecentFileList(std::string strSection, std::string strEntryFormat, int nSize);
+
+    // To the top; a path naming the same file as an entry moves that entry up instead.
+    void Add(const std::string& strPathName);
+    int GetSize() const { return static_cast<int>(m_entries.size()); }
+    const std::string& operator[](int nIndex) const { return m_entries[nIndex]; }
+
+    void ReadList(const framework::IniFile& profile);
+    // Replaces the whole section with the entries that are not empty.
+    void WriteList(framework::IniFile& profile) const;
+
+private:
+    std::string EntryName(int nIndex) const;
+
+    std::string m_strSection;
+    std::string m_strEntryFormat;
+    std::vector<std::string> m_entries;
+};

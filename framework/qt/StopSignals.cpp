@@ -1,0 +1,46 @@
+#include "framework/qt/StopSignals.h"
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace framework {
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+extern "C" void OnStopSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+} // namespace
+
+StopSignals::StopSignals(std::function<void()> onStop) : m_onStop(std::move(onStop)) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
+        return;
+    m_notifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
+        char byte;
+        while (::read(signalPipe[0], &byte, 1) > 0) {
+        }
+        m_onStop();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+StopSignals::~StopSignals() {
+    ::signal(SIGTERM, SIG_DFL);
+    ::signal(SIGHUP, SIG_DFL);
+    m_notifier.reset();
+    for (int& fd : signalPipe)
+        if (fd >= 0)
+            ::close(std::exchange(fd, -1));
+}
+
+} // namespace framework

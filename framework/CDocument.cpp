@@ -7,6 +7,7 @@
 #include "framework/CView.h"
 #include "framework/CWaitCursor.h"
 #include "framework/CWinApp.h"
+#include "framework/FileCalls.h"
 #include "framework/SafeFileWriter.h"
 #include <algorithm>
 #include <cerrno>
@@ -31,7 +32,7 @@ int ReadStart(int fd, std::vector<BYTE>& bytes) {
     bytes.resize(READ_LIMIT);
     std::size_t nDone = 0;
     while (nDone < bytes.size()) {
-        ssize_t n = ::read(fd, bytes.data() + nDone, bytes.size() - nDone);
+        ssize_t n = framework::GetFileCalls().read(fd, bytes.data() + nDone, bytes.size() - nDone);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -81,7 +82,7 @@ void CDocument::ReportFileError(const CFileException& error) {
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
     const std::string strPath = FullPath(lpszPathName);
     CWaitCursor wait;
-    int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = framework::GetFileCalls().open(strPath.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         ReportFileError(CFileException::FromErrno(errno, strPath));
         return FALSE;
@@ -90,7 +91,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
     SetModifiedFlag(TRUE); // cleared only when the whole file has been taken
     std::vector<BYTE> bytes;
     int nError = ReadStart(fd, bytes);
-    if (::close(fd) != 0 && nError == 0)
+    if (framework::GetFileCalls().close(fd) != 0 && nError == 0)
         nError = errno;
     if (nError != 0) {
         ReportFileError(CFileException::FromErrno(nError, strPath));

@@ -1,10 +1,13 @@
 #include "framework/CWaitCursor.h"
 #include "framework/Platform.h"
 
+// Without a windowing platform there is no cursor to show.
 CWaitCursor::CWaitCursor() {
-    framework::GetPlatform().SetWaitCursor(true);
+    if (framework::Platform* pPlatform = framework::FindPlatform())
+        pPlatform->SetWaitCursor(true);
 }
 
 CWaitCursor::~CWaitCursor() {
-    framework::GetPlatform().SetWaitCursor(false);
+    if (framework::Platform* pPlatform = framework::FindPlatform())
+        pPlatform->SetWaitCursor(false);
 }

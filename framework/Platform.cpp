@@ -16,6 +16,10 @@ Platform& GetPlatform() {
     return *currentPlatform;
 }
 
+Platform* FindPlatform() {
+    return currentPlatform;
+}
+
 void SetPlatform(Platform* pPlatform) {
     currentPlatform = pPlatform;
 }

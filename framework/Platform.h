@@ -47,6 +47,8 @@ public:
 };
 
 Platform& GetPlatform();
+// Null when none has been set up, as in programs that only read and write files.
+Platform* FindPlatform();
 // The platform stays the caller's; null removes it.
 void SetPlatform(Platform* pPlatform);
 

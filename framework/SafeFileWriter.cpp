@@ -1,4 +1,5 @@
 #include "framework/SafeFileWriter.h"
+#include "framework/FileCalls.h"
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,8 +15,8 @@ namespace {
 int WriteAll(int fd, std::span<const BYTE> bytes, off_t offset) {
     std::size_t nDone = 0;
     while (nDone < bytes.size()) {
-        ssize_t n = ::pwrite(fd, bytes.data() + nDone, bytes.size() - nDone,
-                             offset + static_cast<off_t>(nDone));
+        ssize_t n = GetFileCalls().pwrite(fd, bytes.data() + nDone, bytes.size() - nDone,
+                                          offset + static_cast<off_t>(nDone));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -28,18 +29,18 @@ int WriteAll(int fd, std::span<const BYTE> bytes, off_t offset) {
 }
 
 int SyncAndClose(int fd) {
-    int nError = ::fdatasync(fd) == 0 ? 0 : errno;
-    if (::close(fd) != 0 && nError == 0)
+    int nError = GetFileCalls().fdatasync(fd) == 0 ? 0 : errno;
+    if (GetFileCalls().close(fd) != 0 && nError == 0)
         nError = errno;
     return nError;
 }
 
 // The rename is durable only once the folder's entry is on disk.
 int SyncFolder(const std::string& strFolder) {
-    int fd = ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = GetFileCalls().open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return errno;
-    int nError = ::fsync(fd) == 0 ? 0 : errno;
+    int nError = GetFileCalls().fsyncFolder(fd) == 0 ? 0 : errno;
     ::close(fd);
     return nError;
 }
@@ -60,7 +61,7 @@ std::string FolderOf(const std::string& strPath) {
 }
 
 int WriteNewFile(const std::string& strTarget, std::span<const BYTE> bytes) {
-    int fd = ::open(strTarget.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = GetFileCalls().open(strTarget.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
     int nError = WriteAll(fd, bytes, 0);
@@ -78,7 +79,7 @@ int WriteNewFile(const std::string& strTarget, std::span<const BYTE> bytes) {
 // Without a new file beside it, the old one is overwritten from its start, never emptied
 // first: a failure then leaves at worst a mix, not an empty file.
 int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes, bool bCut) {
-    int fd = ::open(strTarget.c_str(), O_WRONLY | O_CLOEXEC);
+    int fd = GetFileCalls().open(strTarget.c_str(), O_WRONLY | O_CLOEXEC, 0);
     if (fd < 0)
         return errno;
     int nError = WriteAll(fd, bytes, 0);
@@ -96,7 +97,7 @@ int ReplaceFile(const std::string& strTarget, const struct stat& existing,
     const std::string strFolder = FolderOf(strTarget);
     std::string strTemp =
         strFolder + "/." + std::filesystem::path(strTarget).filename().string() + ".XXXXXX";
-    int fd = ::mkstemp(strTemp.data());
+    int fd = GetFileCalls().mkstemp(strTemp.data());
     if (fd < 0) {
         if (errno == EACCES || errno == EPERM || errno == EROFS)
             return WriteInPlace(strTarget, bytes, true);
@@ -109,13 +110,23 @@ int ReplaceFile(const std::string& strTarget, const struct stat& existing,
         ::close(fd);
     else
         nError = SyncAndClose(fd);
-    if (nError == 0 && ::rename(strTemp.c_str(), strTarget.c_str()) != 0)
-        nError = errno;
     if (nError != 0) {
         ::unlink(strTemp.c_str());
         return nError;
     }
-    return SyncFolder(strFolder);
+    // The old file stays reachable under a second name until the new one is safely in its
+    // place, so that even a failed folder sync can put it back.
+    std::string strKeep = strTemp + ".old";
+    const bool bKept = GetFileCalls().link(strTarget.c_str(), strKeep.c_str()) == 0;
+    if (GetFileCalls().rename(strTemp.c_str(), strTarget.c_str()) != 0) {
+        nError = errno;
+        ::unlink(strTemp.c_str());
+    } else if ((nError = SyncFolder(strFolder)) != 0 && bKept) {
+        ::rename(strKeep.c_str(), strTarget.c_str());
+    }
+    if (bKept)
+        ::unlink(strKeep.c_str());
+    return nError;
 }
 
 } // namespace

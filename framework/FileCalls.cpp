@@ -1,0 +1,30 @@
+#include "framework/FileCalls.h"
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace framework {
+
+FileCalls FileCalls::Real() {
+    return {
+        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        [](char* pattern) { return ::mkstemp(pattern); },
+        [](int fd, void* buffer, size_t count) { return ::read(fd, buffer, count); },
+        [](int fd, const void* buffer, size_t count, off_t offset) {
+            return ::pwrite(fd, buffer, count, offset);
+        },
+        [](int fd) { return ::fdatasync(fd); },
+        [](int fd) { return ::close(fd); },
+        [](const char* from, const char* to) { return ::rename(from, to); },
+        [](const char* from, const char* to) { return ::link(from, to); },
+        [](int fd) { return ::fsync(fd); },
+    };
+}
+
+FileCalls& GetFileCalls() {
+    static FileCalls calls = FileCalls::Real();
+    return calls;
+}
+
+} // namespace framework

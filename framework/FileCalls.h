@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <sys/types.h>
+
+namespace framework {
+
+// The system calls that reading and writing files go through. They are the real ones; a test
+// may replace any of them to make one step fail, with the errno it chooses.
+struct FileCalls {
+    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<int(char* pattern)> mkstemp;
+    std::function<ssize_t(int fd, void* buffer, size_t count)> read;
+    std::function<ssize_t(int fd, const void* buffer, size_t count, off_t offset)> pwrite;
+    std::function<int(int fd)> fdatasync;
+    std::function<int(int fd)> close;
+    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* from, const char* to)> link;
+    std::function<int(int fd)> fsyncFolder;
+
+    static FileCalls Real();
+};
+
+FileCalls& GetFileCalls();
+
+} // namespace framework

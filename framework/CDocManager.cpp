@@ -46,7 +46,7 @@ bool IsSameFile(const std::string& a, const std::string& b) {
 } // namespace
 
 CDocument* CDocManager::OpenDocumentFile(LPCTSTR lpszFileName) {
-    if (m_templates.empty() || lpszFileName == nullptr)
+    if (m_templates.empty() || lpszFileName == nullptr || *lpszFileName == '\0')
         return nullptr;
     std::error_code ec;
     const std::string strFull =

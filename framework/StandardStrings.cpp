@@ -32,10 +32,10 @@ constexpr StringResource standardStrings[] = {
 
 const framework::ResourceTables* programResources = nullptr;
 
-const char* FindIn(std::span<const StringResource> table, UINT nID) {
-    for (const StringResource& entry : table)
+template <class T> const T* FindById(std::span<const T> table, UINT nID) {
+    for (const T& entry : table)
         if (entry.nID == nID)
-            return entry.lpszText;
+            return &entry;
     return nullptr;
 }
 
@@ -51,16 +51,6 @@ const ResourceTables* GetProgramResources() {
     return programResources;
 }
 
-namespace {
-
-template <class T> const T* FindById(std::span<const T> table, UINT nID) {
-    for (const T& entry : table)
-        if (entry.nID == nID)
-            return &entry;
-    return nullptr;
-}
-
-} // namespace
 
 const MenuResource* FindMenu(UINT nID) {
     return programResources ? FindById(programResources->menus, nID) : nullptr;
@@ -81,11 +71,12 @@ const DialogResource* FindDialog(UINT nID) {
 } // namespace framework
 
 BOOL AfxLoadString(UINT nID, std::string& rString) {
-    const char* text = programResources ? FindIn(programResources->strings, nID) : nullptr;
-    if (text == nullptr)
-        text = FindIn(standardStrings, nID);
-    if (text == nullptr)
+    const StringResource* entry =
+        programResources ? FindById(programResources->strings, nID) : nullptr;
+    if (entry == nullptr)
+        entry = FindById(std::span<const StringResource>(standardStrings), nID);
+    if (entry == nullptr)
         return FALSE;
-    rString = text;
+    rString = entry->lpszText;
     return TRUE;
 }

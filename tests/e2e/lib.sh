@@ -5,7 +5,8 @@
 # The sourcing script sets before sourcing:
 #   name   prefix of its messages
 #   out    scratch folder, emptied here; screenshots and the program's output stay in it
-# and then calls, in order: e2e_require_tools, e2e_start_display, e2e_start_program BIN.
+# and then calls, in order: e2e_require_tools, e2e_start_display, e2e_start_program BIN
+# [ARGS...]; once the program has ended (wait_for_exit), it may be started again.
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is not installed.
 
 passed=0
@@ -95,15 +96,32 @@ geometry() {
     echo "$X $Y $WIDTH $HEIGHT"
 }
 
-# Starts the program and waits for its window and the first board on it; sets wid, X, Y,
-# WIDTH, HEIGHT and keeps the first screenshot as before.png.
-e2e_start_program() {
+# Starts the program, BIN [ARGS...], in the private folder (relative paths are taken from
+# there, and file dialogs open there); sets app_pid. Its output is added to app.log.
+e2e_launch() {
     # Private runtime and settings folders: no Qt warnings about them, and nothing a user
-    # saved can change what the first deal looks like.
-    mkdir -m 700 "$private/runtime" "$private/config"
-    XDG_RUNTIME_DIR=$private/runtime XDG_CONFIG_HOME=$private/config QT_QPA_PLATFORM=xcb \
-        "$1" >"$out/app.log" 2>&1 &
+    # saved can change what the first deal looks like. They last from one start to the next,
+    # as a user's would.
+    local folder
+    for folder in "$private/runtime" "$private/config"; do
+        [[ -d $folder ]] || mkdir -m 700 "$folder"
+    done
+    local program=$1
+    shift
+    [[ $program != */* || $program == /* ]] || program=$PWD/$program # about to leave $PWD
+    echo "--- $program $*" >>"$out/app.log"
+    (
+        cd "$private" &&
+            XDG_RUNTIME_DIR=$private/runtime XDG_CONFIG_HOME=$private/config QT_QPA_PLATFORM=xcb \
+                exec "$program" "$@"
+    ) >>"$out/app.log" 2>&1 &
     app_pid=$!
+}
+
+# Starts the program, BIN [ARGS...], and waits for its window and the first board on it;
+# sets wid, X, Y, WIDTH, HEIGHT and keeps the first screenshot as before.png.
+e2e_start_program() {
+    e2e_launch "$@"
 
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morlisk$' | head -n 1) ||
         fatal "no visible window titled Morlisk within 20 s"

@@ -1,4 +1,5 @@
 #include "framework/CFrameWnd.h"
+#include "framework/CRecentFileList.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
@@ -97,6 +98,30 @@ TEST_F(SavedGameTest, SaveGameWithoutAFileAsksForANameAndWritesTheSixtyFourBytes
     std::swap(moved[11], moved[15]);
     EXPECT_EQ(Read(saved), Bytes(moved));
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+TEST_F(SavedGameTest, DismissingADialogChangesNothingAndAGoneFileAsksAgainWithItsPath) {
+    GameWindow game;
+    for (UINT nCommand : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS}) {
+        HandleNextModal([](QWidget& modal) {
+            auto* buttons = modal.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        game.Frame()->OnCommand(nCommand);
+        EXPECT_EQ(game.Doc()->GetPathName(), "") << nCommand;
+        EXPECT_EQ(game.Numbers(), kFirstDeal) << nCommand;
+        EXPECT_EQ((*game.m_app.m_pRecentFileList)[0], "") << nCommand;
+    }
+    EXPECT_TRUE(fs::is_empty(m_folder));
+
+    // Saved once, then deleted behind the game's back: Save Game asks again, with the path.
+    const fs::path path = m_folder / "gone.blq";
+    ASSERT_TRUE(game.Doc()->DoSave(path.c_str()));
+    fs::remove(path);
+    TypeIntoFileDialog("Save As", "gone.blq", path.string());
+    game.Frame()->OnCommand(ID_FILE_SAVE);
+    EXPECT_EQ(Read(path), Bytes(kFirstDeal));
 }
 
 TEST_F(SavedGameTest, LoadGameTakesTheFileAndTheCurrentFileIsNotReadAgain) {

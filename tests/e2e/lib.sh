@@ -42,6 +42,13 @@ finish() {
     ((failed == 0))
 }
 
+# The program, the pixel probe and the close tool every script is given must be there.
+e2e_check_arguments() {
+    [[ -x $bin ]] || fatal "no program at $bin"
+    [[ -x $probe ]] || fatal "no pixel probe at $probe"
+    [[ -n $close_tool && -x $close_tool ]] || fatal "no window-close tool (was Xlib found when configuring?)"
+}
+
 e2e_require_tools() {
     local tool
     for tool in Xvfb xdotool import; do

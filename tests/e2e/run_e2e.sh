@@ -21,9 +21,7 @@ name=e2e
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_require_tools
 
-[[ -x $bin ]] || fatal "no program at $bin"
-[[ -x $probe ]] || fatal "no pixel probe at $probe"
-[[ -n $close_tool && -x $close_tool ]] || fatal "no window-close tool (was Xlib found when configuring?)"
+e2e_check_arguments
 
 e2e_start_display
 e2e_start_program "$bin"

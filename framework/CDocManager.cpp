@@ -4,8 +4,8 @@
 #include "framework/CDocument.h"
 #include "framework/CWinApp.h"
 #include "framework/CWnd.h"
+#include "framework/FilePaths.h"
 #include "framework/StandardIds.h"
-#include <filesystem>
 
 CDocManager::CDocManager() = default;
 
@@ -33,28 +33,14 @@ void CDocManager::CloseAllDocuments(BOOL) {
             pDoc->OnCloseDocument();
 }
 
-namespace {
-
-// Whether two full paths name the same file, as the file system sees it.
-bool IsSameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    if (std::filesystem::equivalent(a, b, ec))
-        return true;
-    return !ec && a == b;
-}
-
-} // namespace
-
 CDocument* CDocManager::OpenDocumentFile(LPCTSTR lpszFileName) {
     if (m_templates.empty() || lpszFileName == nullptr || *lpszFileName == '\0')
         return nullptr;
-    std::error_code ec;
-    const std::string strFull =
-        std::filesystem::absolute(lpszFileName, ec).lexically_normal().string();
+    const std::string strFull = framework::FullPathOf(lpszFileName);
     CDocTemplate* pTemplate = m_templates.front().get();
-    if (CDocument* pDoc = pTemplate->GetOnlyDocument(); pDoc != nullptr &&
-                                                        !pDoc->GetPathName().empty() &&
-                                                        IsSameFile(pDoc->GetPathName(), strFull)) {
+    if (CDocument* pDoc = pTemplate->GetOnlyDocument();
+        pDoc != nullptr && !pDoc->GetPathName().empty() &&
+        framework::IsSameFile(pDoc->GetPathName(), strFull)) {
         if (CWnd* pMainWnd = AfxGetMainWnd())
             pMainWnd->BringWindowToTop();
         return pDoc;

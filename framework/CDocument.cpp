@@ -8,6 +8,7 @@
 #include "framework/CWaitCursor.h"
 #include "framework/CWinApp.h"
 #include "framework/FileCalls.h"
+#include "framework/FilePaths.h"
 #include "framework/SafeFileWriter.h"
 #include <algorithm>
 #include <cerrno>
@@ -46,11 +47,7 @@ int ReadStart(int fd, std::vector<BYTE>& bytes) {
 }
 
 std::string FullPath(LPCTSTR lpszPathName) {
-    if (lpszPathName == nullptr || *lpszPathName == '\0')
-        return {};
-    std::error_code ec;
-    std::filesystem::path full = std::filesystem::absolute(lpszPathName ? lpszPathName : "", ec);
-    return full.lexically_normal().string();
+    return framework::FullPathOf(lpszPathName ? lpszPathName : "");
 }
 
 } // namespace

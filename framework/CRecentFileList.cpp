@@ -1,18 +1,6 @@
 #include "framework/CRecentFileList.h"
+#include "framework/FilePaths.h"
 #include <algorithm>
-#include <filesystem>
-
-namespace {
-
-// Names are compared as the file system does: the same file, or else the same path.
-bool SameFile(const std::string& a, const std::string& b) {
-    if (a == b)
-        return true;
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
-}
-
-} // namespace
 
 CRecentFileList::CRecentFileList(std::string strSection, std::string strEntryFormat, int nSize)
     : m_strSection(std::move(strSection)), m_strEntryFormat(std::move(strEntryFormat)),
@@ -22,7 +10,7 @@ void CRecentFileList::Add(const std::string& strPathName) {
     if (m_entries.empty() || strPathName.empty())
         return;
     auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const std::string& entry) {
-        return SameFile(entry, strPathName);
+        return framework::IsSameFile(entry, strPathName);
     });
     if (found == m_entries.end())
         found = m_entries.end() - 1; // the oldest drops out

@@ -139,6 +139,9 @@ TEST_F(SavedGameTest, LoadGameTakesTheFileAndTheCurrentFileIsNotReadAgain) {
     Write(path, Bytes(kFirstDeal));
     EXPECT_EQ(game.m_app.OpenDocumentFile(path.c_str()), game.Doc());
     EXPECT_EQ(game.Numbers(), solved); // not read again
+    fs::remove(path);
+    EXPECT_EQ(game.m_app.OpenDocumentFile(path.c_str()), game.Doc()); // even once it is gone
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 
     // A later save of a long file leaves it 64 bytes long.
     Write(path, Bytes(solved) + std::string(100, 'x'));

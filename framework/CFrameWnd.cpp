@@ -145,7 +145,7 @@ void CFrameWnd::OnClose() {
         ShowWindow(SW_HIDE);
         if (pApp->m_pDocManager)
             pApp->m_pDocManager->CloseAllDocuments(FALSE); // destroys this frame with them
-        if (pApp->m_pMainWnd != nullptr) // still this frame: it had no document
+        if (pApp->m_pMainWnd != nullptr)                   // still this frame: it had no document
             DestroyWindow();
         return;
     }

@@ -51,7 +51,6 @@ const ResourceTables* GetProgramResources() {
     return programResources;
 }
 
-
 const MenuResource* FindMenu(UINT nID) {
     return programResources ? FindById(programResources->menus, nID) : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "framework/qt/BackingSurface.h"
 #include "framework/CDC.h"
+#include "framework/qt/ColorConversion.h"
 #include "framework/qt/FontResolver.h"
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,10 +12,6 @@
 
 namespace framework {
 namespace {
-
-QColor ToQColor(COLORREF cr) {
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
 
 QRect ToQRect(const CRect& rect) {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());

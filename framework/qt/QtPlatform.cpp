@@ -1,6 +1,7 @@
 #include "framework/qt/QtPlatform.h"
 #include "framework/AfxMessageBox.h"
 #include "framework/CDialog.h"
+#include "framework/qt/ColorConversion.h"
 #include "framework/qt/QtFrameWindow.h"
 #include "framework/qt/QtViewWindow.h"
 #include "framework/qt/TemplateDialog.h"
@@ -42,15 +43,6 @@ QMessageBox::StandardButtons ButtonsFor(UINT nType) {
     default:
         return QMessageBox::Ok;
     }
-}
-
-QColor ToQColor(COLORREF cr) {
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
-
-COLORREF ToColorRef(const QColor& color) {
-    return RGB(static_cast<BYTE>(color.red()), static_cast<BYTE>(color.green()),
-               static_cast<BYTE>(color.blue()));
 }
 
 // Gives the owner back the keyboard when a modal box or dialog closes; without a window

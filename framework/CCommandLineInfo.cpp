@@ -14,7 +14,7 @@ bool EqualsIgnoringCase(const std::string& a, const char* b) {
 } // namespace
 
 bool CCommandLineInfo::IsFlag(const std::string& strArgument) {
-    if (strArgument.size() < 2)
+    if (strArgument.empty())
         return false;
     if (strArgument[0] == '-')
         return true;

@@ -20,7 +20,8 @@ public:
     // Called for each argument in turn; a flag comes without its leading "/" or "-".
     virtual void ParseParam(LPCTSTR lpszParam, BOOL bFlag, BOOL bLast);
     // Whether an argument is a flag: it begins with "-", or with "/" and holds no other "/"
-    // (a path such as /home/me/game.blq is a file).
+    // (a path such as /home/me/game.blq is a file). A lone "-" or "/" is a flag with an empty
+    // word, which nothing takes.
     static bool IsFlag(const std::string& strArgument);
 
     ShellCommand m_nShellCommand = FileNew;

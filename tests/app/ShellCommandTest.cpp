@@ -70,6 +70,8 @@ TEST(ShellCommandTest, EachFormStartsOrEndsAsItShould) {
         {{"/Unregister", "/Embedding"}, {FALSE, false, "", true, ""}},
         {{"/dde"}, {FALSE, false, "", true, ""}},
         {{"/P"}, {TRUE, true, "", false, ""}},
+        {{"-"}, {TRUE, true, "", false, ""}},
+        {{"/"}, {TRUE, true, "", false, ""}},
     };
     for (const Case& c : cases) {
         std::string what;

@@ -46,7 +46,10 @@ TEST(CommandLineTest, FormsAndFlags) {
         {{"/embedding", "a.blq"}, {Cmd::FileOpen, "a.blq", "", "", "", TRUE}},
         {{"/Automation"}, {Cmd::FileNew}},
         {{"/whatever", "-x"}, {Cmd::FileNew}},
-        {{"/"}, {Cmd::FileOpen, "/"}}, // nothing after the slash: not a flag
+        // A lone "/" or "-" is a flag with an empty word: ignored, as any unknown flag.
+        {{"/"}, {Cmd::FileNew}},
+        {{"-"}, {Cmd::FileNew}},
+        {{"-", "a.blq", "/"}, {Cmd::FileOpen, "a.blq"}},
     };
     for (const Case& c : cases) {
         const Parsed got = Parse(c.arguments);

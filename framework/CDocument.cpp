@@ -7,14 +7,11 @@
 #include "framework/CView.h"
 #include "framework/CWaitCursor.h"
 #include "framework/CWinApp.h"
-#include "framework/FileCalls.h"
+#include "framework/FileForReading.h"
 #include "framework/FilePaths.h"
 #include "framework/SafeFileWriter.h"
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -27,24 +24,6 @@ namespace {
 
 // No document of this framework's programs comes near this; a larger file's rest is not read.
 constexpr std::size_t READ_LIMIT = 64 * 1024;
-
-// Reads the start of a file; 0 or errno.
-int ReadStart(int fd, std::vector<BYTE>& bytes) {
-    bytes.resize(READ_LIMIT);
-    std::size_t nDone = 0;
-    while (nDone < bytes.size()) {
-        ssize_t n = framework::GetFileCalls().read(fd, bytes.data() + nDone, bytes.size() - nDone);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            break;
-        nDone += static_cast<std::size_t>(n);
-    }
-    bytes.resize(nDone);
-    return 0;
-}
 
 std::string FullPath(LPCTSTR lpszPathName) {
     return framework::FullPathOf(lpszPathName ? lpszPathName : "");
@@ -78,19 +57,23 @@ void CDocument::ReportFileError(const CFileException& error) {
 
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
     const std::string strPath = FullPath(lpszPathName);
-    CWaitCursor wait;
-    int fd = framework::GetFileCalls().open(strPath.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) {
-        ReportFileError(CFileException::FromErrno(errno, strPath));
-        return FALSE;
-    }
-    DeleteContents();
-    SetModifiedFlag(TRUE); // cleared only when the whole file has been taken
     std::vector<BYTE> bytes;
-    int nError = ReadStart(fd, bytes);
-    if (framework::GetFileCalls().close(fd) != 0 && nError == 0)
-        nError = errno;
-    if (nError != 0) {
+    int nOpenError = 0;
+    int nReadError = 0;
+    {
+        // Only while the file is in use: a box that reports a failure comes after it.
+        CWaitCursor wait;
+        framework::FileForReading file(strPath);
+        nOpenError = file.OpenError();
+        if (nOpenError == 0) {
+            DeleteContents();
+            SetModifiedFlag(TRUE); // cleared only when the whole file has been taken
+            nReadError = file.ReadStart(READ_LIMIT, bytes);
+            if (int nCloseError = file.Close(); nReadError == 0)
+                nReadError = nCloseError;
+        }
+    }
+    if (int nError = nOpenError != 0 ? nOpenError : nReadError; nError != 0) {
         ReportFileError(CFileException::FromErrno(nError, strPath));
         return FALSE;
     }
@@ -112,8 +95,12 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
     std::vector<BYTE> bytes;
     CArchive ar(bytes, CArchive::store);
     Serialize(ar);
-    CWaitCursor wait;
-    if (int nError = framework::WriteFileSafely(strPath, bytes); nError != 0) {
+    int nError = 0;
+    {
+        CWaitCursor wait;
+        nError = framework::WriteFileSafely(strPath, bytes);
+    }
+    if (nError != 0) {
         ReportFileError(CFileException::FromErrno(nError, strPath));
         return FALSE;
     }
@@ -144,8 +131,10 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
 }
 
 void CDocument::OnFileSave() {
-    // Without a file, or with one that is gone or that the player may not write: Save As.
-    if (m_strPathName.empty() || ::access(m_strPathName.c_str(), W_OK) != 0)
+    // Without a file, or with one that is gone or read-only: Save As.
+    std::error_code ec;
+    if (m_strPathName.empty() || !std::filesystem::exists(m_strPathName, ec) ||
+        framework::IsReadOnlyFile(m_strPathName))
         DoSave(nullptr);
     else
         DoSave(m_strPathName.c_str());

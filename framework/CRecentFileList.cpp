@@ -7,7 +7,7 @@ CRecentFileList::CRecentFileList(std::string strSection, std::string strEntryFor
       m_entries(static_cast<std::size_t>(std::max(nSize, 0))) {}
 
 void CRecentFileList::Add(const std::string& strPathName) {
-    if (m_entries.empty() || strPathName.empty())
+    if (m_entries.empty() || strPathName.empty() || strPathName.find('\n') != std::string::npos)
         return;
     auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const std::string& entry) {
         return framework::IsSameFile(entry, strPathName);
@@ -16,6 +16,11 @@ void CRecentFileList::Add(const std::string& strPathName) {
         found = m_entries.end() - 1; // the oldest drops out
     std::rotate(m_entries.begin(), found, found + 1);
     m_entries.front() = strPathName;
+}
+
+bool CRecentFileList::IsEmpty() const {
+    return std::all_of(m_entries.begin(), m_entries.end(),
+                       [](const std::string& entry) { return entry.empty(); });
 }
 
 std::string CRecentFileList::EntryName(int nIndex) const {

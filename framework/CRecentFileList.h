@@ -8,9 +8,11 @@ class CRecentFileList {
 public:
     CRecentFileList(std::string strSection, std::string strEntryFormat, int nSize);
 
-    // To the top; a path naming the same file as an entry moves that entry up instead.
+    // To the top; a path naming the same file as an entry moves that entry up instead. A path
+    // with a line feed in it cannot be kept in the profile's lines and is not added.
     void Add(const std::string& strPathName);
     int GetSize() const { return static_cast<int>(m_entries.size()); }
+    bool IsEmpty() const;
     const std::string& operator[](int nIndex) const { return m_entries[nIndex]; }
 
     void ReadList(const framework::IniFile& profile);

@@ -5,13 +5,14 @@
 #include "framework/CDocTemplate.h"
 #include "framework/CRecentFileList.h"
 #include "framework/CWnd.h"
+#include "framework/FileForReading.h"
 #include "framework/Platform.h"
 #include "framework/SafeFileWriter.h"
 #include "framework/StandardIds.h"
 #include <cassert>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace {
@@ -79,9 +80,27 @@ std::string CWinApp::GetProfilePath() const {
 
 namespace {
 
-framework::IniFile ReadProfile(const std::string& strPath) {
-    std::ifstream in(strPath, std::ios::binary);
-    return framework::IniFile(std::string(std::istreambuf_iterator<char>(in), {}));
+// No profile of this program comes near this; a larger file is not ours to rewrite.
+constexpr std::size_t PROFILE_LIMIT = 1024 * 1024;
+
+enum class ProfileState { Missing, Read, Unreadable };
+
+// Reads the profile without waiting on it and without throwing: anything that is there but
+// cannot be read whole as a file (a folder, a pipe, another user's file) is unreadable.
+ProfileState ReadProfile(const std::string& strPath, framework::IniFile& profile) {
+    framework::FileForReading file(strPath);
+    if (file.OpenError() == ENOENT)
+        return ProfileState::Missing;
+    std::vector<BYTE> bytes;
+    int nError = file.OpenError();
+    if (nError == 0)
+        nError = file.ReadStart(PROFILE_LIMIT + 1, bytes);
+    if (int nCloseError = file.Close(); nError == 0)
+        nError = nCloseError;
+    if (nError != 0 || bytes.size() > PROFILE_LIMIT)
+        return ProfileState::Unreadable;
+    profile = framework::IniFile(std::string(bytes.begin(), bytes.end()));
+    return ProfileState::Read;
 }
 
 } // namespace
@@ -89,20 +108,33 @@ framework::IniFile ReadProfile(const std::string& strPath) {
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     m_pRecentFileList =
         std::make_unique<CRecentFileList>("Recent File List", "File%d", static_cast<int>(nMaxMRU));
-    if (const std::string strPath = GetProfilePath(); !strPath.empty())
-        m_pRecentFileList->ReadList(ReadProfile(strPath));
+    const std::string strPath = GetProfilePath();
+    if (strPath.empty())
+        return;
+    framework::IniFile profile;
+    // A profile that cannot be read is never written over: the list is kept in memory only.
+    m_bProfileUnreadable = ReadProfile(strPath, profile) == ProfileState::Unreadable;
+    m_pRecentFileList->ReadList(profile);
 }
 
 void CWinApp::SaveStdProfileSettings() {
     const std::string strPath = GetProfilePath();
-    if (m_bSkipProfileWrite || !m_pRecentFileList || strPath.empty())
+    if (m_bSkipProfileWrite || m_bProfileUnreadable || !m_pRecentFileList || strPath.empty())
         return;
     // Read again now: other sections stay as they are in the file at this moment.
-    framework::IniFile profile = ReadProfile(strPath);
+    framework::IniFile profile;
+    const ProfileState state = ReadProfile(strPath, profile);
+    if (state == ProfileState::Unreadable ||
+        (state == ProfileState::Missing && m_pRecentFileList->IsEmpty()))
+        return;
+    const std::string strBefore = profile.ToText();
     m_pRecentFileList->WriteList(profile);
+    const std::string strText = profile.ToText();
+    if (state == ProfileState::Read && strText == strBefore)
+        return;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), ec);
-    const std::string strText = profile.ToText();
+    framework::RemoveLeftoverTemporaries(strPath);
     framework::WriteFileSafely(
         strPath, std::span(reinterpret_cast<const BYTE*>(strText.data()), strText.size()));
 }

@@ -33,7 +33,8 @@ public:
 
     // Creates the recent-file list of nMaxMRU entries and reads it from the profile.
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
-    // Writes the recent-file list back; a failure is not reported.
+    // Writes the recent-file list back, unless the profile could not be read or there is
+    // nothing to keep in a profile that does not exist; a failure is not reported.
     void SaveStdProfileSettings();
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
     // The profile: the executable title with ".INI", in $XDG_CONFIG_HOME or ~/.config.
@@ -63,7 +64,8 @@ public:
     int m_nCmdShow = 1; // SW_SHOWNORMAL, until the main window is first shown
     std::unique_ptr<CDocManager> m_pDocManager;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    BOOL m_bSkipProfileWrite = FALSE; // after the registration and DDE forms
+    BOOL m_bSkipProfileWrite = FALSE;  // after the registration and DDE forms
+    BOOL m_bProfileUnreadable = FALSE; // there at start-up, but it could not be read
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,4 +1,5 @@
 #include "framework/FileCalls.h"
+#include "framework/StopRequest.h"
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -10,6 +11,7 @@ FileCalls FileCalls::Real() {
     return {
         [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
         [](char* pattern) { return ::mkstemp(pattern); },
+        [](int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); },
         [](int fd, void* buffer, size_t count) { return ::read(fd, buffer, count); },
         [](int fd, const void* buffer, size_t count, off_t offset) {
             return ::pwrite(fd, buffer, count, offset);
@@ -25,6 +27,10 @@ FileCalls FileCalls::Real() {
 FileCalls& GetFileCalls() {
     static FileCalls calls = FileCalls::Real();
     return calls;
+}
+
+bool ShouldRetry(int nError) noexcept {
+    return nError == EINTR && !IsStopRequested();
 }
 
 } // namespace framework

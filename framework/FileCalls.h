@@ -1,4 +1,5 @@
 #pragma once
+#include <cerrno>
 #include <functional>
 #include <sys/types.h>
 
@@ -9,6 +10,7 @@ namespace framework {
 struct FileCalls {
     std::function<int(const char* path, int flags, mode_t mode)> open;
     std::function<int(char* pattern)> mkstemp;
+    std::function<int(int fd, uid_t owner, gid_t group)> fchown;
     std::function<ssize_t(int fd, void* buffer, size_t count)> read;
     std::function<ssize_t(int fd, const void* buffer, size_t count, off_t offset)> pwrite;
     std::function<int(int fd)> fdatasync;
@@ -21,5 +23,13 @@ struct FileCalls {
 };
 
 FileCalls& GetFileCalls();
+
+// What a pipe or a socket is refused with where a game or the profile is expected: it cannot
+// hold one, so its handle is of no use.
+inline constexpr int NOT_A_FILE_ERROR = EBADF;
+
+// Whether a call that failed with nError should be made again: it was interrupted by a
+// signal, and not by the one that tells the program to stop.
+bool ShouldRetry(int nError) noexcept;
 
 } // namespace framework

@@ -1,15 +1,40 @@
 #include "framework/SafeFileWriter.h"
 #include "framework/FileCalls.h"
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace framework {
 namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary file is named ".NAME.XXXXXX" after the file it replaces, with at most this
+// much of NAME, so that its name fits in any folder the file's own name fits in.
+constexpr std::size_t KEPT_NAME_BYTES = 32;
+constexpr std::string_view RANDOM_PART = "XXXXXX";
+// The old file's second name while the new one takes its place: the temporary name + this.
+constexpr std::string_view KEPT_OLD_SUFFIX = ".old";
+// Symbolic links followed at most before the path counts as a loop.
+constexpr int MAX_LINKS = 40;
+
+bool IsPipeOrSocket(mode_t mode) {
+    return S_ISFIFO(mode) || S_ISSOCK(mode);
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode) {
+    int fd;
+    do {
+        fd = GetFileCalls().open(path, flags, mode);
+    } while (fd < 0 && ShouldRetry(errno));
+    return fd;
+}
 
 // Writes everything, however the kernel splits it; a write that stores nothing is a full disk.
 int WriteAll(int fd, std::span<const BYTE> bytes, off_t offset) {
@@ -17,7 +42,7 @@ int WriteAll(int fd, std::span<const BYTE> bytes, off_t offset) {
     while (nDone < bytes.size()) {
         ssize_t n = GetFileCalls().pwrite(fd, bytes.data() + nDone, bytes.size() - nDone,
                                           offset + static_cast<off_t>(nDone));
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && ShouldRetry(errno))
             continue;
         if (n < 0)
             return errno;
@@ -28,16 +53,25 @@ int WriteAll(int fd, std::span<const BYTE> bytes, off_t offset) {
     return 0;
 }
 
+int Flush(int fd) {
+    return GetFileCalls().fdatasync(fd) == 0 ? 0 : errno;
+}
+
 int SyncAndClose(int fd) {
-    int nError = GetFileCalls().fdatasync(fd) == 0 ? 0 : errno;
+    int nError = Flush(fd);
     if (GetFileCalls().close(fd) != 0 && nError == 0)
         nError = errno;
     return nError;
 }
 
+std::string FolderOf(const std::string& strPath) {
+    std::string folder = fs::path(strPath).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
 // The rename is durable only once the folder's entry is on disk.
 int SyncFolder(const std::string& strFolder) {
-    int fd = GetFileCalls().open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    int fd = OpenRetrying(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return errno;
     int nError = GetFileCalls().fsyncFolder(fd) == 0 ? 0 : errno;
@@ -45,23 +79,103 @@ int SyncFolder(const std::string& strFolder) {
     return nError;
 }
 
-// The file a path names in the end: a symbolic link's target, not the link.
+// The file a path names in the end, following symbolic links one by one, so that a link to
+// a file that does not exist yet names that file.
 std::string FinalTarget(const std::string& strPath) {
-    char resolved[PATH_MAX];
-    struct stat st;
-    if (::lstat(strPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
-        ::realpath(strPath.c_str(), resolved) != nullptr)
-        return resolved;
-    return strPath;
+    fs::path path = strPath;
+    for (int nLinks = 0; nLinks < MAX_LINKS; ++nLinks) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec)))
+            return path.string();
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec)
+            return path.string();
+        // Relative to the link's folder as it stands, not normalised: ".." after a linked
+        // folder must mean what it means to the system.
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return strPath; // a loop: opening it says so
 }
 
-std::string FolderOf(const std::string& strPath) {
-    std::string folder = std::filesystem::path(strPath).parent_path().string();
-    return folder.empty() ? "." : folder;
+// The start of a file name, at most KEPT_NAME_BYTES, not cut inside a UTF-8 character.
+std::string ShortName(const std::string& strName) {
+    if (strName.size() <= KEPT_NAME_BYTES)
+        return strName;
+    std::size_t nBytes = KEPT_NAME_BYTES;
+    while (nBytes > 0 && (static_cast<unsigned char>(strName[nBytes]) & 0xC0) == 0x80)
+        --nBytes;
+    return strName.substr(0, nBytes);
+}
+
+// ".NAME." for a file: what its temporary files' names begin with.
+std::string TemporaryPrefix(const std::string& strTarget) {
+    return "." + ShortName(fs::path(strTarget).filename().string()) + ".";
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + RANDOM_PART.size() && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+bool IsReadOnly(const std::string& strPath, const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           ::faccessat(AT_FDCWD, strPath.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+// Errors that concern only making a new file beside the target, not the target itself.
+bool OnlyTheNewFileFailed(int nError) {
+    switch (nError) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENAMETOOLONG:
+    case ENOSPC:
+    case EDQUOT:
+    case EMFILE:
+    case ENFILE:
+    case EMLINK:
+    case EEXIST:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Holds a lock on a new file until it has replaced the old one; the lock tells a later
+// clean-up that the file is no leftover. A second descriptor, so that closing the one that
+// was written does not let the lock go.
+class WriterLock {
+public:
+    explicit WriterLock(int fd) : m_fd(::dup(fd)) {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX | LOCK_NB);
+    }
+    ~WriterLock() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+// Whether a write under way holds the file: it exists and somebody has it locked.
+bool IsHeldByAWriter(const std::string& strPath) {
+    int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool bHeld = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                       ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return bHeld;
 }
 
 int WriteNewFile(const std::string& strTarget, std::span<const BYTE> bytes) {
-    int fd = GetFileCalls().open(strTarget.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = OpenRetrying(strTarget.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
     int nError = WriteAll(fd, bytes, 0);
@@ -77,14 +191,21 @@ int WriteNewFile(const std::string& strTarget, std::span<const BYTE> bytes) {
 }
 
 // Without a new file beside it, the old one is overwritten from its start, never emptied
-// first: a failure then leaves at worst a mix, not an empty file.
+// first: a failure then leaves at worst a mix, not an empty file. The new bytes are on disk
+// before the old rest is cut off.
 int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes, bool bCut) {
-    int fd = GetFileCalls().open(strTarget.c_str(), O_WRONLY | O_CLOEXEC, 0);
+    int fd = OpenRetrying(strTarget.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0)
         return errno;
-    int nError = WriteAll(fd, bytes, 0);
-    if (nError == 0 && bCut && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-        nError = errno;
+    struct stat st;
+    int nError = ::fstat(fd, &st) != 0 ? errno : IsPipeOrSocket(st.st_mode) ? NOT_A_FILE_ERROR : 0;
+    if (nError == 0)
+        nError = WriteAll(fd, bytes, 0);
+    if (nError == 0 && bCut) {
+        nError = Flush(fd);
+        if (nError == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+            nError = errno;
+    }
     if (nError != 0) {
         ::close(fd);
         return nError;
@@ -94,14 +215,21 @@ int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes, bool
 
 int ReplaceFile(const std::string& strTarget, const struct stat& existing,
                 std::span<const BYTE> bytes) {
+    // Every name of the file must see the new game, and a rename would part them.
+    if (existing.st_nlink > 1)
+        return WriteInPlace(strTarget, bytes, true);
     const std::string strFolder = FolderOf(strTarget);
-    std::string strTemp =
-        strFolder + "/." + std::filesystem::path(strTarget).filename().string() + ".XXXXXX";
+    std::string strTemp = strFolder + "/" + TemporaryPrefix(strTarget) + std::string(RANDOM_PART);
     int fd = GetFileCalls().mkstemp(strTemp.data());
-    if (fd < 0) {
-        if (errno == EACCES || errno == EPERM || errno == EROFS)
-            return WriteInPlace(strTarget, bytes, true);
-        return errno;
+    if (fd < 0)
+        return OnlyTheNewFileFailed(errno) ? WriteInPlace(strTarget, bytes, true) : errno;
+    WriterLock lock(fd);
+    // The owner must still be able to read the file; where the new file cannot be theirs,
+    // the old one is written where it is.
+    if (GetFileCalls().fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        ::close(fd);
+        ::unlink(strTemp.c_str());
+        return WriteInPlace(strTarget, bytes, true);
     }
     int nError = ::fchmod(fd, existing.st_mode & 07777) == 0 ? 0 : errno;
     if (nError == 0)
@@ -116,7 +244,7 @@ int ReplaceFile(const std::string& strTarget, const struct stat& existing,
     }
     // The old file stays reachable under a second name until the new one is safely in its
     // place, so that even a failed folder sync can put it back.
-    std::string strKeep = strTemp + ".old";
+    const std::string strKeep = strTemp + std::string(KEPT_OLD_SUFFIX);
     const bool bKept = GetFileCalls().link(strTarget.c_str(), strKeep.c_str()) == 0;
     if (GetFileCalls().rename(strTemp.c_str(), strTarget.c_str()) != 0) {
         nError = errno;
@@ -138,10 +266,44 @@ int WriteFileSafely(const std::string& strPath, std::span<const BYTE> bytes) {
         return errno == ENOENT ? WriteNewFile(strTarget, bytes) : errno;
     if (S_ISDIR(existing.st_mode))
         return EISDIR;
+    if (IsPipeOrSocket(existing.st_mode))
+        return NOT_A_FILE_ERROR;
+    if (IsReadOnly(strTarget, existing))
+        return EACCES;
     if (!S_ISREG(existing.st_mode))
-        return WriteInPlace(strTarget, bytes,
-                            false); // a device or pipe takes the bytes as they come
+        return WriteInPlace(strTarget, bytes, false); // a device takes the bytes as they come
     return ReplaceFile(strTarget, existing, bytes);
+}
+
+bool IsReadOnlyFile(const std::string& strPath) {
+    struct stat st;
+    return ::stat(strPath.c_str(), &st) == 0 && IsReadOnly(strPath, st);
+}
+
+void RemoveLeftoverTemporaries(const std::string& strPath) {
+    const std::string strTarget = FinalTarget(strPath);
+    const std::string strPrefix = TemporaryPrefix(strTarget);
+    const fs::path folder = FolderOf(strTarget);
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec) && !entry.is_symlink(ec))
+            names.push_back(entry.path().filename().string());
+    for (const std::string& strName : names) {
+        const std::string strEntry = (folder / strName).string();
+        if (IsTemporaryName(strName, strPrefix)) {
+            if (!IsHeldByAWriter(strEntry))
+                ::unlink(strEntry.c_str());
+        } else if (strName.ends_with(KEPT_OLD_SUFFIX) &&
+                   IsTemporaryName(
+                       std::string_view(strName).substr(0, strName.size() - KEPT_OLD_SUFFIX.size()),
+                       strPrefix)) {
+            // A write under way holds its new file, which after the rename is the target.
+            const std::string strNew = strEntry.substr(0, strEntry.size() - KEPT_OLD_SUFFIX.size());
+            if (!IsHeldByAWriter(strNew) && !IsHeldByAWriter(strTarget))
+                ::unlink(strEntry.c_str());
+        }
+    }
 }
 
 } // namespace framework

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -222,6 +223,85 @@ TEST_F(SavedGameTest, FileErrorsNameTheFileAndTheKindAndChangeNothing) {
         EXPECT_EQ(game.Numbers(), before) << c.path;
     }
     EXPECT_FALSE(fs::exists(m_folder / "nowhere"));
+}
+
+// The wait cursor is for the file, not for the player reading why it failed.
+TEST_F(SavedGameTest, TheWaitCursorIsGoneBeforeAFailureIsReported) {
+    GameWindow game;
+    Write(m_folder / "short.blq", "abc");
+    struct Case {
+        std::function<void()> attempt;
+        std::string box;
+    };
+    const std::string missing = (m_folder / "none.blq").string();
+    const std::string noFolder = (m_folder / "nowhere" / "game.blq").string();
+    const Case cases[] = {
+        {[&] { game.m_app.OpenDocumentFile(missing.c_str()); }, missing + " was not found."},
+        {[&] { game.m_app.OpenDocumentFile((m_folder / "short.blq").c_str()); },
+         "Unexpected file format."},
+        {[&] { game.Doc()->DoSave(noFolder.c_str()); }, noFolder + " contains an invalid path."},
+    };
+    for (const Case& c : cases) {
+        TestPlatform().Clear();
+        CloseNextMessageBox();
+        c.attempt();
+        std::vector<std::string> events = TestPlatform().m_events;
+        std::erase_if(events, [](const std::string& e) { return e.starts_with("invalidate"); });
+        EXPECT_EQ(events, (std::vector<std::string>{"wait-cursor on", "wait-cursor off",
+                                                    "box " + c.box, "box-closed"}));
+    }
+}
+
+// Root may write any file, yet a game with no write permission bit at all is read-only to
+// the game for root too: Save Game asks for a name, and the same name is refused.
+TEST_F(SavedGameTest, AReadOnlyGameIsNeverReplaced) {
+    GameWindow game;
+    const fs::path path = m_folder / "kept.blq";
+    Write(path, Bytes(kFirstDeal));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_NE(game.m_app.OpenDocumentFile(path.c_str()), nullptr);
+    game.Press(CentreOf(11));
+
+    std::string denied;
+    HandleNextModal([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Save As");
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().toStdString(), "kept.blq");
+        // The dialog asks before it takes an existing file's name; the player says yes.
+        HandleNextModal([&](QWidget& question) {
+            auto* box = qobject_cast<QMessageBox*>(&question);
+            ASSERT_NE(box, nullptr);
+            CloseNextMessageBox([&](QMessageBox& shown) { denied = shown.text().toStdString(); });
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save),
+                          Qt::LeftButton);
+    });
+    Key(game, Qt::Key_S);
+    EXPECT_EQ(denied, "Access to " + path.string() + " was denied.");
+    EXPECT_EQ(Read(path), Bytes(kFirstDeal));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), {}), 1);
+    EXPECT_EQ(game.Doc()->GetPathName(), path.string());
+}
+
+// A link to a game that is not there yet: Save Game As through the link makes the game
+// where the link points, and the link stays.
+TEST_F(SavedGameTest, SaveAsThroughALinkToAGameNotMadeYet) {
+    GameWindow game;
+    fs::create_directory(m_folder / "saves");
+    fs::create_symlink("saves/later.blq", m_folder / "link.blq");
+    TypeIntoFileDialog("Save As", "Untitled.blq", (m_folder / "link.blq").string());
+    game.Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+    EXPECT_TRUE(fs::is_symlink(m_folder / "link.blq"));
+    EXPECT_EQ(Read(m_folder / "saves" / "later.blq"), Bytes(kFirstDeal));
+    EXPECT_EQ(game.Doc()->GetPathName(), (m_folder / "link.blq").string());
 }
 
 } // namespace

@@ -7,12 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Step { Open, MakeTemp, Write, Flush, Close, Replace, FolderSync, Read };
+enum class Step { Open, MakeTemp, Chown, Write, Flush, Close, Replace, FolderSync, Read };
 
 // Makes one file call fail with a chosen errno: once, or every time, until it goes away.
 class FaultInjector {
@@ -35,6 +36,11 @@ public:
             break;
         case Step::MakeTemp:
             calls.mkstemp = [=](char* p) { return fail() ? -1 : real.mkstemp(p); };
+            break;
+        case Step::Chown:
+            calls.fchown = [=](int fd, uid_t u, gid_t g) {
+                return fail() ? -1 : real.fchown(fd, u, g);
+            };
             break;
         case Step::Write:
             calls.pwrite = [=](int fd, const void* b, size_t n, off_t o) {
@@ -95,6 +101,12 @@ protected:
             names.push_back(entry.path().filename().string());
         return names;
     }
+    ino_t Inode() const { return fs::exists(m_path) ? InodeOf(m_path) : 0; }
+    static ino_t InodeOf(const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_ino;
+    }
     std::string Message(const char* text) const {
         std::string message = text;
         message.replace(message.find("%1"), 2, m_path);
@@ -114,8 +126,7 @@ struct Fault {
 };
 
 const Fault kSaveFaults[] = {
-    {Step::MakeTemp, EMFILE, "%1 could not be opened because there are too many open files."},
-    {Step::MakeTemp, ENOSPC, "Disk full while accessing %1."},
+    {Step::MakeTemp, EIO, "A hardware I/O error was reported while accessing %1."},
     {Step::Write, ENOSPC, "Disk full while accessing %1."},
     {Step::Write, EIO, "A hardware I/O error was reported while accessing %1."},
     {Step::Flush, EIO, "A hardware I/O error was reported while accessing %1."},
@@ -158,22 +169,49 @@ TEST_F(FileFaultTest, AFailedSaveOfANewFileLeavesNoFile) {
     }
 }
 
-TEST_F(FileFaultTest, WithoutRoomForANewFileBesideItTheGameIsWrittenInPlaceNeverEmptied) {
-    Write(std::string(100, '\x2A'));
-    {
-        FaultInjector noTemp(Step::MakeTemp, EACCES, true);
-        EXPECT_TRUE(m_doc.DoSave(m_path.c_str()));
+// Whatever keeps a new file from being made beside the old one (a folder the player may not
+// write, a name too long to add to, no inode left, no descriptor left for it), or keeps it
+// from being the old file's owner's: the old file itself takes the 64 bytes.
+TEST_F(FileFaultTest, WhereNoNewFileCanTakeItsPlaceTheGameIsWrittenInPlace) {
+    struct Case {
+        Step step;
+        int nError;
+    };
+    const Case cases[] = {
+        {Step::MakeTemp, EACCES},       {Step::MakeTemp, EPERM},  {Step::MakeTemp, EROFS},
+        {Step::MakeTemp, ENAMETOOLONG}, {Step::MakeTemp, ENOSPC}, {Step::MakeTemp, EDQUOT},
+        {Step::MakeTemp, EMFILE},       {Step::MakeTemp, ENFILE}, {Step::MakeTemp, EMLINK},
+        {Step::Chown, EPERM},           {Step::Chown, EINVAL},
+    };
+    for (const Case& c : cases) {
+        Write(std::string(100, '\x2A'));
+        const ino_t inode = Inode();
+        m_app.m_boxes.clear();
+        {
+            FaultInjector injector(c.step, c.nError, true);
+            EXPECT_TRUE(m_doc.DoSave(m_path.c_str())) << c.nError;
+            EXPECT_EQ(injector.m_nFailures, 1) << c.nError;
+        }
+        EXPECT_EQ(Read().size(), 64u) << c.nError;
+        EXPECT_EQ(Read().substr(0, 4), std::string("\0\0\0\0", 4)); // square 0 holds number 0
+        EXPECT_EQ(Inode(), inode) << c.nError << ": not replaced but written over";
+        EXPECT_EQ(Entries(), std::vector<std::string>{"game.blq"}) << c.nError;
+        EXPECT_TRUE(m_app.m_boxes.empty()) << c.nError;
     }
-    EXPECT_EQ(Read().size(), 64u);
-    EXPECT_EQ(Read().substr(0, 4), std::string("\0\0\0\0", 4)); // square 0 holds number 0
+}
 
-    const std::string before = Read();
-    FaultInjector noTemp(Step::MakeTemp, EACCES, true);
-    {
-        FaultInjector noWrite(Step::Write, ENOSPC, true);
+// Written in place, the old file is never emptied first, and its rest is cut off only once
+// the new bytes are on disk: a failure on the way leaves the old tail.
+TEST_F(FileFaultTest, AFailureWhileWritingInPlaceLeavesTheOldRest) {
+    const std::string old(100, '\x2A');
+    for (Step step : {Step::Write, Step::Flush}) {
+        Write(old);
+        FaultInjector noTemp(Step::MakeTemp, EACCES, true);
+        FaultInjector fault(step, EIO, false);
         EXPECT_FALSE(m_doc.DoSave(m_path.c_str()));
+        EXPECT_EQ(Read().size(), old.size()) << static_cast<int>(step);
+        EXPECT_EQ(Read().substr(64), old.substr(64)) << static_cast<int>(step);
     }
-    EXPECT_EQ(Read(), before); // the failed write took nothing away
 }
 
 TEST_F(FileFaultTest, AFailedReadSaysWhyAndLeavesTheGameToBeDealtAgain) {

@@ -189,6 +189,19 @@ wait_for_picture() {
     return 1
 }
 
+# A visible window named by regular expression $1 other than the main window, waited for
+# up to 15 s.
+other_window() {
+    local id deadline=$((SECONDS + 15))
+    while ((SECONDS < deadline)); do
+        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+            [[ $id == "$wid" ]] || { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 # Until window $1 is no longer among the visible ones named $2 (a regular expression), for
 # at most 15 s.
 wait_for_gone() {

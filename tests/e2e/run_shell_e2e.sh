@@ -26,19 +26,6 @@ e2e_start_program "$bin"
 first=$(picture "$out/before.png")
 check "the first deal is on the board (got $(layout before))" same "$(layout before)" "2122/1222/1111/111_"
 
-# A visible window named by regular expression $1 other than the main window, waited for
-# up to 15 s.
-other_window() {
-    local id deadline=$((SECONDS + 15))
-    while ((SECONDS < deadline)); do
-        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-            [[ $id == "$wid" ]] || { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
 # Screenshots of window $1 into $2 until at least $3 of its pixels are dark (it has painted
 # its text), for at most 15 s; prints that count.
 dark_pixels() {

@@ -1,8 +1,15 @@
 #include "framework/CRecentFileList.h"
+#include "framework/CWinApp.h"
+#include "framework/FileCalls.h"
 #include "framework/IniFile.h"
+#include "tests/support/InChild.h"
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -37,6 +44,8 @@ TEST(RecentFileListTest, NewestFirstFourAtMostTheSameFileOnce) {
         {"/G/3.blq", {"/G/3.blq", "/g/3.blq", "/g/5.blq", "/g/4.blq"}}, // names are case-sensitive
         {real, {real, "/G/3.blq", "/g/3.blq", "/g/5.blq"}},
         {link, {link, "/G/3.blq", "/g/3.blq", "/g/5.blq"}}, // the same file under another name
+        // A line feed would end the entry in the profile and start another line there.
+        {"/g/x\n[Recent File List]\nFile1=/etc/passwd", {link, "/G/3.blq", "/g/3.blq", "/g/5.blq"}},
     };
     CRecentFileList list("Recent File List", "File%d", 4);
     for (const Step& step : steps) {
@@ -85,6 +94,154 @@ TEST(ProfileTest, TheListReplacesItsSectionAndLeavesTheRestByteForByte) {
     CRecentFileList empty("Recent File List", "File%d", 4);
     empty.ReadList(framework::IniFile(""));
     EXPECT_EQ(Entries(empty), (std::vector<std::string>(4)));
+}
+
+// The program's profile in a folder of its own, as XDG_CONFIG_HOME names it.
+class ProfileFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = fs::temp_directory_path() /
+                   ("morlisk-profile-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        m_profile = m_folder / "morlisk.INI";
+        ::setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+    }
+    void TearDown() override {
+        framework::GetFileCalls() = framework::FileCalls::Real();
+        fs::remove_all(m_folder);
+    }
+
+    // A run of the program as far as its profile goes: read it, add the games, write it.
+    static void Run(const std::vector<std::string>& games) {
+        CWinApp app;
+        app.SetProgramFile("/usr/games/morlisk", {});
+        app.LoadStdProfileSettings(4);
+        for (const std::string& game : games)
+            app.AddToRecentFileList(game.c_str());
+        app.SaveStdProfileSettings();
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_folder;
+    fs::path m_profile;
+};
+
+// Whatever stands in the profile's place and cannot be read is left exactly as it is: the
+// program runs with an empty list and keeps it in memory only.
+TEST_F(ProfileFileTest, AProfileThatCannotBeReadIsNeverWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& profile)> make;
+        std::function<std::string(const fs::path& profile)> describe;
+    };
+    const auto listing = [](const fs::path& profile) {
+        std::string text;
+        for (const auto& entry : fs::directory_iterator(profile))
+            text += entry.path().filename().string() + ":" + Read(entry.path()) + ";";
+        return text;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const fs::path& profile) {
+             fs::create_directory(profile);
+             std::ofstream(profile / "inside") << "kept";
+         },
+         listing},
+        {"a pipe", [](const fs::path& profile) { ::mkfifo(profile.c_str(), 0600); },
+         [](const fs::path& profile) {
+             return fs::is_fifo(profile) ? std::string("fifo") : std::string("not a fifo");
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_profile);
+        c.make(m_profile);
+        const std::string before = c.describe(m_profile);
+        EXPECT_EQ(InChild([&] {
+                      Run({"/games/one.blq"});
+                      return std::string("ran");
+                  }),
+                  "ran")
+            << c.what;
+        EXPECT_EQ(c.describe(m_profile), before) << c.what;
+    }
+}
+
+TEST_F(ProfileFileTest, AProfileThePlayerMayNotReadIsLeftAlone) {
+    const std::string text = "[Other]\nKey=kept\n[Recent File List]\nFile1=/games/old.blq\n";
+    std::ofstream(m_profile, std::ios::binary) << text;
+    // Refused at the open, as for another user's file with mode 000.
+    framework::GetFileCalls().open = [real = framework::FileCalls::Real()](const char* path,
+                                                                           int flags, mode_t m) {
+        if (std::strstr(path, "morlisk.INI") != nullptr) {
+            errno = EACCES;
+            return -1;
+        }
+        return real.open(path, flags, m);
+    };
+    Run({"/games/new.blq"});
+    framework::GetFileCalls() = framework::FileCalls::Real();
+    EXPECT_EQ(Read(m_profile), text);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"morlisk.INI"});
+
+    // The same for real: root's file, mode 000, in the folder of a player who is not root.
+    if (::geteuid() != 0)
+        return;
+    ASSERT_EQ(::chmod(m_profile.c_str(), 0), 0);
+    ASSERT_EQ(::chown(m_folder.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(AsNobody([&] {
+                  ::setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+                  Run({"/games/new.blq"});
+                  return std::string("ran");
+              }),
+              "ran");
+    EXPECT_EQ(Read(m_profile), text);
+    struct stat st {};
+    ASSERT_EQ(::stat(m_profile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0u);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"morlisk.INI"});
+}
+
+// Nothing to keep, nothing written: no empty profile appears, and one that would not change
+// is not written again.
+TEST_F(ProfileFileTest, NothingToStoreWritesNothing) {
+    ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+    Run({});
+    EXPECT_FALSE(fs::exists(m_folder / "config"));
+
+    ::setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+    std::ofstream(m_profile, std::ios::binary) << "[Other]\nKey=kept\n";
+    struct stat before {};
+    ASSERT_EQ(::stat(m_profile.c_str(), &before), 0);
+    Run({});
+    struct stat after {};
+    ASSERT_EQ(::stat(m_profile.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Read(m_profile), "[Other]\nKey=kept\n");
+}
+
+// A copy of the program killed between writing its new profile and renaming it left these;
+// the next write takes them away with it.
+TEST_F(ProfileFileTest, TheNextWriteRemovesWhatAKilledWriteLeft) {
+    std::ofstream(m_profile, std::ios::binary) << "[Recent File List]\nFile1=/games/old.blq\n";
+    std::ofstream(m_folder / ".morlisk.INI.Xy12Ab") << "[Recent File List]\n";
+    fs::create_hard_link(m_profile, m_folder / ".morlisk.INI.Xy12Ab.old");
+    std::ofstream(m_folder / "other.conf") << "someone else's";
+    Run({"/games/new.blq"});
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"morlisk.INI", "other.conf"}));
+    EXPECT_EQ(Read(m_profile), "[Recent File List]\nFile1=/games/new.blq\nFile2=/games/old.blq\n");
 }
 
 } // namespace

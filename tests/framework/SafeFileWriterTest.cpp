@@ -1,9 +1,17 @@
 #include "framework/SafeFileWriter.h"
+#include "framework/FileCalls.h"
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -37,6 +45,12 @@ protected:
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    static struct stat Stat(const fs::path& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st;
     }
 
     fs::path m_folder;
@@ -77,6 +91,148 @@ TEST_F(SafeFileWriterTest, FailuresSayWhyAndLeaveWhatWasThere) {
     EXPECT_EQ(Save(m_folder / "missing" / "game.blq", "x"), ENOENT);
     EXPECT_EQ(Save("/dev/full", "x"), ENOSPC);
     EXPECT_EQ(Entries(), std::vector<std::string>{"folder.blq"});
+}
+
+// What a replaced file keeps: each case prepares an existing file, saves over it, and checks
+// the file and its folder afterwards.
+TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsOwnerItsOtherNamesAndItsLink) {
+    const bool bRoot = ::geteuid() == 0;
+    struct Case {
+        const char* what;
+        bool bNeedsRoot;
+        std::function<fs::path(const fs::path& folder)> prepare; // returns the path to save
+        std::function<void(const fs::path& folder)> check;
+    };
+    const Case cases[] = {
+        {"a second hard link sees the new game", false,
+         [](const fs::path& folder) {
+             Write(folder / "game.blq", std::string(100, 'o'));
+             fs::create_hard_link(folder / "game.blq", folder / "other-name.blq");
+             return folder / "game.blq";
+         },
+         [](const fs::path& folder) {
+             EXPECT_EQ(Read(folder / "other-name.blq"), "new");
+             EXPECT_EQ(fs::hard_link_count(folder / "game.blq"), 2u);
+         }},
+        {"another user's file stays theirs", true,
+         [](const fs::path& folder) {
+             Write(folder / "game.blq", "old");
+             EXPECT_EQ(::chown((folder / "game.blq").c_str(), 65534, 65534), 0);
+             EXPECT_EQ(::chmod((folder / "game.blq").c_str(), 0604), 0);
+             return folder / "game.blq";
+         },
+         [](const fs::path& folder) {
+             const struct stat st = Stat(folder / "game.blq");
+             EXPECT_EQ(st.st_uid, 65534u);
+             EXPECT_EQ(st.st_gid, 65534u);
+             EXPECT_EQ(st.st_mode & 07777, 0604u);
+         }},
+        {"a link to a file not made yet makes it and stays a link", false,
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "saves");
+             fs::create_symlink("saves/later.blq", folder / "link.blq");
+             return folder / "link.blq";
+         },
+         [](const fs::path& folder) {
+             EXPECT_TRUE(fs::is_symlink(folder / "link.blq"));
+             EXPECT_EQ(Read(folder / "saves" / "later.blq"), "new");
+         }},
+        {"a name of 250 bytes, saved twice", false,
+         [](const fs::path& folder) {
+             const fs::path path = folder / (std::string(246, 'n') + ".blq");
+             Write(path, "old");
+             EXPECT_EQ(framework::WriteFileSafely(path.string(), std::span<const BYTE>()), 0);
+             return path;
+         },
+         [](const fs::path&) {}},
+    };
+    for (const Case& c : cases) {
+        if (c.bNeedsRoot && !bRoot)
+            continue;
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        const fs::path path = c.prepare(m_folder);
+        const std::vector<std::string> before = Entries();
+        EXPECT_EQ(Save(path, "new"), 0) << c.what;
+        EXPECT_EQ(Read(path), "new") << c.what;
+        c.check(m_folder);
+        EXPECT_EQ(Entries(), before) << c.what << ": nothing left beside it";
+    }
+}
+
+// Root may write anything, yet a file with no write bit at all is read-only for root too;
+// a pipe or a socket holds no game. None of them is written, nor their folder changed.
+TEST_F(SafeFileWriterTest, ReadOnlyFilesPipesAndSocketsAreNeverWritten) {
+    const fs::path readOnly = m_folder / "read-only.blq";
+    Write(readOnly, "kept");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    const fs::path fifo = m_folder / "fifo.blq";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const fs::path socketPath = m_folder / "socket.blq";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // A reader on the pipe: even then nothing reaches it.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const std::vector<std::string> before = Entries();
+
+    EXPECT_TRUE(framework::IsReadOnlyFile(readOnly.string()));
+    EXPECT_EQ(Save(readOnly, "new"), EACCES);
+    EXPECT_EQ(Read(readOnly), "kept");
+    EXPECT_EQ(Stat(readOnly).st_mode & 07777, 0444u);
+    EXPECT_EQ(Save(fifo, "new"), framework::NOT_A_FILE_ERROR);
+    char byte;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "the pipe was written to";
+    EXPECT_EQ(Save(socketPath, "new"), framework::NOT_A_FILE_ERROR);
+    EXPECT_EQ(Entries(), before);
+
+    EXPECT_FALSE(framework::IsReadOnlyFile((m_folder / "missing.blq").string()));
+    ::close(reader);
+    ::close(sock);
+}
+
+// Left by a program killed half-way through writing its profile: the next write of the
+// profile removes them, but not what a write under way still holds, nor any other name.
+TEST_F(SafeFileWriterTest, LeftoverTemporaryFilesOfThisFileAreRemovedOthersStay) {
+    const fs::path profile = m_folder / "morlisk.INI";
+    Write(profile, "[Recent File List]\n");
+    const std::vector<std::string> leftovers = {".morlisk.INI.a1B2c3", ".morlisk.INI.a1B2c3.old",
+                                                ".morlisk.INI.Zz9900.old"};
+    const std::vector<std::string> kept = {
+        ".morlisk.INI.busy00",     // a write under way holds it
+        ".morlisk.INI.busy00.old", // and its companion
+        ".morlisk.INI.short",      // not the pattern: five random letters
+        ".morlisk.INI.a1B2c3.new", // nor this
+        ".game.blq.a1B2c3",        // another file's
+        "morlisk.INI.a1B2c3",      // no leading dot
+        "notes.txt",
+    };
+    for (const std::string& name : leftovers)
+        Write(m_folder / name, "x");
+    for (const std::string& name : kept)
+        Write(m_folder / name, "x");
+    const int busy = ::open((m_folder / ".morlisk.INI.busy00").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    framework::RemoveLeftoverTemporaries(profile.string());
+    std::vector<std::string> expected = kept;
+    expected.push_back("morlisk.INI");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected);
+
+    // After its rename a write under way holds the profile itself: its companion stays too.
+    const int held = ::open(profile.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    Write(m_folder / ".morlisk.INI.q7R8s9.old", "x");
+    framework::RemoveLeftoverTemporaries(profile.string());
+    EXPECT_TRUE(fs::exists(m_folder / ".morlisk.INI.q7R8s9.old"));
+    ::close(held);
+    framework::RemoveLeftoverTemporaries(profile.string());
+    EXPECT_FALSE(fs::exists(m_folder / ".morlisk.INI.q7R8s9.old"));
+    ::close(busy);
 }
 
 } // namespace

@@ -64,6 +64,11 @@ void RecordingPlatform::Beep(DWORD, DWORD) {
     Log("beep");
 }
 
+void RecordingPlatform::SetWaitCursor(bool bWait) {
+    Log(bWait ? "wait-cursor on" : "wait-cursor off");
+    QtPlatform::SetWaitCursor(bWait);
+}
+
 void RecordingPlatform::Log(const std::string& event) {
     m_events.push_back(m_stateProbe ? event + " " + m_stateProbe() : event);
 }

@@ -5,7 +5,8 @@
 #include <vector>
 
 // The real Qt platform, with a log of what the program asked of its views and boxes:
-// "invalidate", "set-timer 1000 800", "kill-timer 1000", "box <text>", "beep"; each entry
+// "invalidate", "set-timer 1000 800", "kill-timer 1000", "box <text>", "beep", "wait-cursor
+// on" and "wait-cursor off"; each entry
 // ends with what the state probe says at that moment.
 class RecordingPlatform : public framework::QtPlatform {
 public:
@@ -15,6 +16,7 @@ public:
     int MessageBox(framework::PlatformWindow* pOwner, const std::string& text,
                    const std::string& caption, UINT nType) override;
     void Beep(DWORD dwFreq, DWORD dwDuration) override;
+    void SetWaitCursor(bool bWait) override;
 
     void Log(const std::string& event);
     void Clear();

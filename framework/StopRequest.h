@@ -1,0 +1,11 @@
+#pragma once
+
+namespace framework {
+
+// Set, from a signal handler, once the program has been told to stop. A file call that the
+// signal interrupts then gives up instead of starting again, so that nothing keeps the
+// program from ending.
+void RequestStop() noexcept;
+bool IsStopRequested() noexcept;
+
+} // namespace framework

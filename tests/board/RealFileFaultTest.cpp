@@ -3,17 +3,13 @@
 #include "board/CBloqDoc.h"
 #include "tests/support/InChild.h"
 #include "tests/support/RecordingApp.h"
-#include <cstring>
+#include "tests/support/SpecialFiles.h"
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -149,27 +145,18 @@ TEST_F(RealFileFaultTest, PipesAndSocketsAreRefusedWithoutWaiting) {
     ::close(reader);
 
     const std::string socketPath = (m_folder / "socket.blq").string();
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::listen(sock, 1);
+    const BoundSocket sock(socketPath);
+    ASSERT_TRUE(sock.IsBound());
     EXPECT_EQ(LoadAndTell(socketPath),
               "failed: An invalid file handle was associated with " + socketPath + ".");
     EXPECT_EQ(SaveAndTell(socketPath),
               "failed: An invalid file handle was associated with " + socketPath + ".");
-    ::close(sock);
 }
 
 TEST_F(RealFileFaultTest, DiskFullOnASmallFileSystem) {
     const fs::path mountPoint = m_folder / "small";
     fs::create_directory(mountPoint);
-    const std::string told = InChild([&]() -> std::string {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k,nr_inodes=64") != 0)
-            return "no mount";
+    const std::string told = OnPrivateTmpfs(mountPoint, "size=16k,nr_inodes=64", [&] {
         const std::string game = (mountPoint / "game.blq").string();
         std::ofstream(game, std::ios::binary) << std::string(64, '\x2A');
         {
@@ -192,11 +179,7 @@ TEST_F(RealFileFaultTest, DiskFullOnASmallFileSystem) {
 TEST_F(RealFileFaultTest, NoInodeLeftStillSavesOverTheOldGame) {
     const fs::path mountPoint = m_folder / "few-inodes";
     fs::create_directory(mountPoint);
-    const std::string told = InChild([&]() -> std::string {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=1m,nr_inodes=16") != 0)
-            return "no mount";
+    const std::string told = OnPrivateTmpfs(mountPoint, "size=1m,nr_inodes=16", [&] {
         const std::string game = (mountPoint / "game.blq").string();
         std::ofstream(game, std::ios::binary) << std::string(64, '\x2A');
         for (int i = 0; std::ofstream(mountPoint / ("filler" + std::to_string(i))); ++i) {

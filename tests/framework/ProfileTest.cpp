@@ -3,6 +3,7 @@
 #include "framework/FileCalls.h"
 #include "framework/IniFile.h"
 #include "tests/support/InChild.h"
+#include "tests/support/ScratchFolder.h"
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -99,19 +100,8 @@ TEST(ProfileTest, TheListReplacesItsSectionAndLeavesTheRestByteForByte) {
 // The program's profile in a folder of its own, as XDG_CONFIG_HOME names it.
 class ProfileFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("morlisk-profile-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        m_profile = m_folder / "morlisk.INI";
-        ::setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
-    }
-    void TearDown() override {
-        framework::GetFileCalls() = framework::FileCalls::Real();
-        fs::remove_all(m_folder);
-    }
+    void SetUp() override { ::setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1); }
+    void TearDown() override { framework::GetFileCalls() = framework::FileCalls::Real(); }
 
     // A run of the program as far as its profile goes: read it, add the games, write it.
     static void Run(const std::vector<std::string>& games) {
@@ -122,20 +112,12 @@ protected:
             app.AddToRecentFileList(game.c_str());
         app.SaveStdProfileSettings();
     }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    static std::string Read(const fs::path& path) { return ReadWholeFile(path); }
+    std::vector<std::string> Entries() const { return m_scratch.Entries(); }
 
-    fs::path m_folder;
-    fs::path m_profile;
+    ScratchFolder m_scratch{"profile"};
+    const fs::path& m_folder = m_scratch.Path();
+    const fs::path m_profile = m_folder / "morlisk.INI";
 };
 
 // Whatever stands in the profile's place and cannot be read is left exactly as it is: the

@@ -1,16 +1,15 @@
 #include "framework/SafeFileWriter.h"
 #include "framework/FileCalls.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SpecialFiles.h"
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -19,41 +18,21 @@ namespace {
 
 class SafeFileWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("morlisk-writer-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Write(const fs::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    static std::string Read(const fs::path& path) { return ReadWholeFile(path); }
+    static void Write(const fs::path& path, const std::string& text) { WriteWholeFile(path, text); }
     int Save(const fs::path& path, const std::string& text) {
         return framework::WriteFileSafely(
             path.string(), std::span(reinterpret_cast<const BYTE*>(text.data()), text.size()));
     }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
+    std::vector<std::string> Entries() const { return m_scratch.Entries(); }
     static struct stat Stat(const fs::path& path) {
         struct stat st {};
         EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
         return st;
     }
 
-    fs::path m_folder;
+    ScratchFolder m_scratch{"writer"};
+    const fs::path& m_folder = m_scratch.Path();
 };
 
 TEST_F(SafeFileWriterTest, ANewFileHoldsExactlyTheBytes) {
@@ -169,11 +148,8 @@ TEST_F(SafeFileWriterTest, ReadOnlyFilesPipesAndSocketsAreNeverWritten) {
     const fs::path fifo = m_folder / "fifo.blq";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
     const fs::path socketPath = m_folder / "socket.blq";
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const BoundSocket sock(socketPath.string());
+    ASSERT_TRUE(sock.IsBound());
     // A reader on the pipe: even then nothing reaches it.
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
@@ -191,7 +167,6 @@ TEST_F(SafeFileWriterTest, ReadOnlyFilesPipesAndSocketsAreNeverWritten) {
 
     EXPECT_FALSE(framework::IsReadOnlyFile((m_folder / "missing.blq").string()));
     ::close(reader);
-    ::close(sock);
 }
 
 // Left by a program killed half-way through writing its profile: the next write of the

@@ -214,13 +214,18 @@ TEST_F(FileFaultTest, AFailureWhileWritingInPlaceLeavesTheOldRest) {
     }
 }
 
+// Reading began, so a failure of the read or of the close spoils the board.
 TEST_F(FileFaultTest, AFailedReadSaysWhyAndLeavesTheGameToBeDealtAgain) {
     Write(std::string(64, '\0'));
-    FaultInjector injector(Step::Read, EIO, true);
-    EXPECT_FALSE(m_doc.OnOpenDocument(m_path.c_str()));
-    EXPECT_EQ(m_app.m_boxes, std::vector<std::string>{
-                                 Message("A hardware I/O error was reported while accessing %1.")});
-    EXPECT_TRUE(m_doc.IsModified()); // the template deals a new game for a spoilt board
+    for (Step step : {Step::Read, Step::Close}) {
+        m_app.m_boxes.clear();
+        FaultInjector injector(step, EIO, true);
+        EXPECT_FALSE(m_doc.OnOpenDocument(m_path.c_str()));
+        EXPECT_EQ(m_app.m_boxes,
+                  std::vector<std::string>{
+                      Message("A hardware I/O error was reported while accessing %1.")});
+        EXPECT_TRUE(m_doc.IsModified()); // the template deals a new game for a spoilt board
+    }
 }
 
 } // namespace

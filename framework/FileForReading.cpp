@@ -49,6 +49,7 @@ FileForReading::~FileForReading() {
 }
 
 int FileForReading::ReadStart(std::size_t nLimit, std::vector<BYTE>& bytes) {
+    bytes.clear();
     if (m_fd < 0)
         return m_nOpenError != 0 ? m_nOpenError : EBADF;
     bytes.resize(nLimit);

@@ -17,7 +17,7 @@ public:
 
     // 0 when the file is open, else the errno of the failure.
     int OpenError() const { return m_nOpenError; }
-    // Reads the file from its start, at most nLimit bytes; 0 or errno.
+    // Reads the file from its start, at most nLimit bytes; 0 or errno, with no bytes.
     int ReadStart(std::size_t nLimit, std::vector<BYTE>& bytes);
     // 0 or errno; the file is closed in either case.
     int Close();

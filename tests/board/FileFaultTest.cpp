@@ -159,6 +159,20 @@ TEST_F(FileFaultTest, AFailedSaveOverAFileLeavesItAsItWasAndSaysWhy) {
     EXPECT_EQ(Read().size(), 64u);
 }
 
+// A write that stores nothing, without an error of its own, is a full disk, not a success.
+TEST_F(FileFaultTest, AWriteThatStoresNothingIsAFullDisk) {
+    const std::string old(100, '\x2A');
+    Write(old);
+    framework::GetFileCalls().pwrite = [](int, const void*, size_t, off_t) {
+        errno = 0;
+        return ssize_t(0);
+    };
+    EXPECT_FALSE(m_doc.DoSave(m_path.c_str()));
+    framework::GetFileCalls() = framework::FileCalls::Real();
+    EXPECT_EQ(m_app.m_boxes, std::vector<std::string>{Message("Disk full while accessing %1.")});
+    EXPECT_EQ(Read(), old);
+}
+
 TEST_F(FileFaultTest, AFailedSaveOfANewFileLeavesNoFile) {
     for (Step step : {Step::Open, Step::Write, Step::Flush, Step::Close, Step::FolderSync}) {
         m_app.m_boxes.clear();
@@ -221,9 +235,8 @@ TEST_F(FileFaultTest, AFailedReadSaysWhyAndLeavesTheGameToBeDealtAgain) {
         m_app.m_boxes.clear();
         FaultInjector injector(step, EIO, true);
         EXPECT_FALSE(m_doc.OnOpenDocument(m_path.c_str()));
-        EXPECT_EQ(m_app.m_boxes,
-                  std::vector<std::string>{
-                      Message("A hardware I/O error was reported while accessing %1.")});
+        EXPECT_EQ(m_app.m_boxes, std::vector<std::string>{Message(
+                                     "A hardware I/O error was reported while accessing %1.")});
         EXPECT_TRUE(m_doc.IsModified()); // the template deals a new game for a spoilt board
     }
 }

@@ -159,6 +159,39 @@ TEST_F(FileFaultTest, AFailedSaveOverAFileLeavesItAsItWasAndSaysWhy) {
     EXPECT_EQ(Read().size(), 64u);
 }
 
+// The temporary file beside a game of a long name takes only the start of that name, whole
+// characters of it, however the name is spelt.
+TEST_F(FileFaultTest, TheTemporaryNameIsShortAndCutsNoCharacter) {
+    std::string eAcute = "\xC3\xA9";
+    std::string longName;
+    for (int i = 0; i < 120; ++i)
+        longName += eAcute; // 240 bytes, and no 32-byte cut falls between two characters
+    struct Case {
+        std::string name;
+        std::string kept; // what the temporary name keeps of it
+    };
+    const Case cases[] = {
+        {"game.blq", "game.blq"},
+        {longName + ".blq", longName.substr(0, 32)},
+        {"x" + longName, "x" + longName.substr(0, 30)},
+        {std::string(40, '\x80'), ""}, // not UTF-8 at all: nothing whole to keep
+    };
+    for (const Case& c : cases) {
+        m_path = (m_folder / c.name).string();
+        Write("old");
+        std::string pattern;
+        framework::GetFileCalls().mkstemp = [&](char* p) {
+            pattern = p;
+            return framework::FileCalls::Real().mkstemp(p);
+        };
+        EXPECT_TRUE(m_doc.DoSave(m_path.c_str())) << c.name;
+        framework::GetFileCalls() = framework::FileCalls::Real();
+        EXPECT_EQ(pattern, (m_folder / ("." + c.kept + ".XXXXXX")).string());
+        EXPECT_EQ(Read().size(), 64u);
+        fs::remove(m_path);
+    }
+}
+
 // A write that stores nothing, without an error of its own, is a full disk, not a success.
 TEST_F(FileFaultTest, AWriteThatStoresNothingIsAFullDisk) {
     const std::string old(100, '\x2A');

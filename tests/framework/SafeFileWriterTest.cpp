@@ -181,6 +181,7 @@ TEST_F(SafeFileWriterTest, LeftoverTemporaryFilesOfThisFileAreRemovedOthersStay)
         ".morlisk.INI.busy00.old", // and its companion
         ".morlisk.INI.short",      // not the pattern: five random letters
         ".morlisk.INI.a1B2c3.new", // nor this
+        ".morlisk.INI.bak-01",     // nor what mkstemp never makes
         ".game.blq.a1B2c3",        // another file's
         "morlisk.INI.a1B2c3",      // no leading dot
         "notes.txt",

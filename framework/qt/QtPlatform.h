@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/Platform.h"
+#include "framework/qt/ToolkitSettingsFolder.h"
 #include <functional>
 
 class QEventLoop;
@@ -35,6 +36,8 @@ public:
     int QuitCode() const { return m_nQuitCode; }
 
 private:
+    // Before any dialog, so that the dialogs that remember things have gone when it goes.
+    ToolkitSettingsFolder m_toolkitSettings;
     std::function<void()> m_beepObserver;
     bool m_bQuitPosted = false;
     int m_nQuitCode = 0;

@@ -2,13 +2,13 @@
 #include "framework/AfxMessageBox.h"
 #include "framework/CDialog.h"
 #include "framework/qt/ColorConversion.h"
+#include "framework/qt/FileDialog.h"
 #include "framework/qt/QtFrameWindow.h"
 #include "framework/qt/QtViewWindow.h"
 #include "framework/qt/TemplateDialog.h"
 #include <QApplication>
 #include <QColorDialog>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <cstdio>
@@ -150,25 +150,10 @@ int QtPlatform::RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
 
 std::optional<std::string> QtPlatform::ChooseFile(PlatformWindow* pOwner,
                                                   const FileDialogRequest& request) {
-    // Qt's own dialog, not the desktop theme's: the same one on every desktop.
-    OwnerActivation activation(OwnerWidget(pOwner));
-    QFileDialog dialog(OwnerWidget(pOwner), QString::fromStdString(request.strTitle));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(request.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(request.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    QStringList filters;
-    for (const auto& [name, pattern] : request.filters)
-        filters << QString::fromStdString(name);
-    dialog.setNameFilters(filters);
-    if (!filters.isEmpty())
-        dialog.selectNameFilter(filters.front());
-    dialog.setDefaultSuffix(QString::fromStdString(request.strDefaultExt));
-    if (!request.strInitialName.empty())
-        dialog.selectFile(QString::fromStdString(request.strInitialName));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    QWidget* owner = OwnerWidget(pOwner);
+    OwnerActivation activation(owner);
+    FileDialog dialog(owner);
+    return dialog.Choose(request);
 }
 
 void QtPlatform::SetWaitCursor(bool bWait) {

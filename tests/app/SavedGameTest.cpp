@@ -3,7 +3,9 @@
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -57,21 +59,59 @@ protected:
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle().toStdString(), strTitle);
-            EXPECT_EQ(dialog->nameFilters(),
-                      (QStringList{"Dezeride Files (*.blq)", "All Files (*.*)"}));
-            EXPECT_EQ(dialog->selectedNameFilter(), "Dezeride Files (*.blq)");
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QComboBox* types = FileTypes(*dialog);
+            ASSERT_NE(types, nullptr);
+            EXPECT_EQ(ItemsOf(*types), (QStringList{"Dezeride Files (*.blq)", "All Files (*.*)"}));
+            EXPECT_EQ(types->currentText(), "Dezeride Files (*.blq)");
+            QLineEdit* name = NameField(*dialog);
             ASSERT_NE(name, nullptr);
             EXPECT_EQ(fs::path(name->text().toStdString()).filename().string(), strInitial);
             name->setText(QString::fromStdString(strTyped));
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            ASSERT_NE(buttons, nullptr);
-            QPushButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
-                                                      ? QDialogButtonBox::Save
-                                                      : QDialogButtonBox::Open);
-            ASSERT_NE(accept, nullptr);
-            QTest::mouseClick(accept, Qt::LeftButton);
+            Accept(*dialog);
         });
+    }
+    static QComboBox* FileTypes(QFileDialog& dialog) {
+        return dialog.findChild<QComboBox*>("fileTypeCombo");
+    }
+    static QLineEdit* NameField(QFileDialog& dialog) {
+        return dialog.findChild<QLineEdit*>("fileNameEdit");
+    }
+    static QStringList ItemsOf(const QComboBox& combo) {
+        QStringList items;
+        for (int i = 0; i < combo.count(); ++i)
+            items << combo.itemText(i);
+        return items;
+    }
+    static QPushButton* ButtonOf(QFileDialog& dialog, QDialogButtonBox::StandardButton which) {
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        return buttons ? buttons->button(which) : nullptr;
+    }
+    // Clicks Open or Save.
+    static void Accept(QFileDialog& dialog) {
+        QPushButton* accept = ButtonOf(dialog, dialog.acceptMode() == QFileDialog::AcceptSave
+                                                   ? QDialogButtonBox::Save
+                                                   : QDialogButtonBox::Open);
+        ASSERT_NE(accept, nullptr);
+        QTest::mouseClick(accept, Qt::LeftButton);
+    }
+    // The names the dialog lists in the folder it shows, in order.
+    static QStringList Listed(QFileDialog& dialog) {
+        auto* list = dialog.findChild<QAbstractItemView*>("listView");
+        QStringList names;
+        for (int row = 0; list && row < list->model()->rowCount(list->rootIndex()); ++row)
+            names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        names.sort();
+        return names;
+    }
+    // Types the test's folder into the name field and presses Return, as a player goes there;
+    // true once the dialog lists `expected` there.
+    bool GoToFolder(QFileDialog& dialog, const QStringList& expected) {
+        QLineEdit* name = NameField(dialog);
+        if (name == nullptr)
+            return false;
+        name->setText(QString::fromStdString(m_folder.string()));
+        QTest::keyClick(name, Qt::Key_Return);
+        return QTest::qWaitFor([&] { return Listed(dialog) == expected; }, 5000);
     }
     void Key(GameWindow& game, Qt::Key key) {
         QTest::keyClick(game.ViewWidget(), key, Qt::ControlModifier);
@@ -147,6 +187,30 @@ TEST_F(SavedGameTest, LoadGameTakesTheFileAndTheCurrentFileIsNotReadAgain) {
     Write(path, Bytes(solved) + std::string(100, 'x'));
     game.Frame()->OnCommand(ID_FILE_SAVE);
     EXPECT_EQ(Read(path), Bytes(solved));
+}
+
+TEST_F(SavedGameTest, AllFilesListsEveryFileAndTheFiltersShowTheirNamesAsGiven) {
+    GameWindow game;
+    for (const char* name : {"noext", "noext.blq", "notes.txt"})
+        Write(m_folder / name, "");
+    for (UINT nCommand : {ID_FILE_OPEN, ID_FILE_SAVE_AS}) {
+        HandleNextModal([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(GoToFolder(*dialog, {"noext.blq"})) << Listed(*dialog).join(' ').toStdString();
+            QComboBox* types = FileTypes(*dialog);
+            ASSERT_NE(types, nullptr);
+            EXPECT_EQ(ItemsOf(*types), (QStringList{"Dezeride Files (*.blq)", "All Files (*.*)"}));
+            QTest::keyClick(types, Qt::Key_Down); // the player picks the next filter
+            EXPECT_EQ(types->currentText(), "All Files (*.*)");
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return Listed(*dialog) == QStringList{"noext", "noext.blq", "notes.txt"}; }))
+                << Listed(*dialog).join(' ').toStdString();
+            QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        game.Frame()->OnCommand(nCommand);
+    }
+    EXPECT_EQ(game.Doc()->GetPathName(), "");
 }
 
 TEST_F(SavedGameTest, WhatAFileHoldsDecidesTheOutcome) {

@@ -1,4 +1,6 @@
 #include "framework/qt/FileDialog.h"
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace framework {
 namespace {
@@ -31,28 +33,63 @@ FileDialog::FileDialog(QWidget* owner) : QFileDialog(owner) {
 
 std::optional<std::string> FileDialog::Choose(const FileDialogRequest& request) {
     Prepare(request);
-    if (exec() != Accepted)
+    if (exec() != Accepted || Chosen().isEmpty())
         return std::nullopt;
-    const QStringList chosen = selectedFiles();
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen.front().toStdString();
+    return Chosen().toStdString();
+}
+
+void FileDialog::accept() {
+    if (acceptMode() == AcceptOpen && !FindFileToOpen())
+        return;
+    QFileDialog::accept();
 }
 
 void FileDialog::Prepare(const FileDialogRequest& request) {
     setAcceptMode(request.bOpen ? AcceptOpen : AcceptSave);
-    setFileMode(request.bOpen ? ExistingFile : AnyFile);
+    // Qt's dialog for existing files would look for the name with the extension only, and
+    // keep Open greyed for any other; this one checks the name itself (FindFileToOpen).
+    setFileMode(AnyFile);
     QStringList filters;
     for (const auto& [strName, strPatterns] : request.filters)
         filters << QtFilter(strName, strPatterns);
     setNameFilters(filters);
     if (!filters.isEmpty())
         selectNameFilter(filters.front());
-    setDefaultSuffix(QString::fromStdString(request.strDefaultExt));
+    m_defaultExtension = QString::fromStdString(request.strDefaultExt);
+    setDefaultSuffix(request.bOpen ? QString() : m_defaultExtension);
     if (!request.strInitialName.empty())
         selectFile(QString::fromStdString(request.strInitialName));
     // Last: a change of mode can put Qt's own title back.
     setWindowTitle(QString::fromStdString(request.strTitle));
+}
+
+// A name that exists as typed is the file, a folder is gone into as Qt does; a name that does
+// not exist is looked for with the default extension, which Qt adds only to a name without
+// a dot. Found neither way, it is reported in Qt's own words and the dialog stays.
+bool FileDialog::FindFileToOpen() {
+    setDefaultSuffix(QString());
+    if (QFileInfo::exists(Chosen()))
+        return true;
+    setDefaultSuffix(m_defaultExtension);
+    const QString withExtension = Chosen();
+    if (QFileInfo::exists(withExtension))
+        return true;
+    setDefaultSuffix(QString());
+    Warn(QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+             .arg(QFileInfo(withExtension).fileName()));
+    return false;
+}
+
+// The file picked in the list, or the name typed, as a full path.
+QString FileDialog::Chosen() const {
+    const QStringList chosen = selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.front();
+}
+
+void FileDialog::Warn(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a file name is not markup
+    box.exec();
 }
 
 } // namespace framework

@@ -8,6 +8,8 @@ namespace framework {
 
 // The open and save dialog: Qt's own, not the desktop theme's, the same on every desktop.
 // Each filter shows its name exactly as the request gives it, and "*.*" lists every file.
+// An open dialog takes a typed name that exists as it is, and adds the default extension
+// only to one that does not.
 class FileDialog : public QFileDialog {
 public:
     explicit FileDialog(QWidget* owner);
@@ -15,8 +17,16 @@ public:
     // Runs the dialog for one request: the chosen file, or nothing when it was dismissed.
     std::optional<std::string> Choose(const FileDialogRequest& request);
 
+    // Open and Save, Return in the name field, a double click on a file.
+    void accept() override;
+
 private:
     void Prepare(const FileDialogRequest& request);
+    bool FindFileToOpen();
+    QString Chosen() const;
+    void Warn(const QString& text);
+
+    QString m_defaultExtension; // without its dot
 };
 
 } // namespace framework

@@ -213,6 +213,57 @@ TEST_F(SavedGameTest, AllFilesListsEveryFileAndTheFiltersShowTheirNamesAsGiven) 
     EXPECT_EQ(game.Doc()->GetPathName(), "");
 }
 
+TEST_F(SavedGameTest, LoadGameAddsTheExtensionOnlyToANameThatIsNotThere) {
+    Board solved;
+    std::iota(solved.begin(), solved.end(), 0);
+    const Board reversed{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    Board holeFirst = solved;
+    std::rotate(holeFirst.rbegin(), holeFirst.rbegin() + 1, holeFirst.rend());
+    Write(m_folder / "noext", Bytes(solved));
+    Write(m_folder / "noext.blq", Bytes(reversed));
+    Write(m_folder / "game.blq", Bytes(holeFirst));
+    struct Case {
+        const char* typed;
+        const char* loaded; // "" for none
+        Board board;
+        const char* box; // the dialog's own, which keeps it open; "" for none
+    };
+    const Case cases[] = {
+        {"noext", "noext", solved, ""},
+        {"game", "game.blq", holeFirst, ""},
+        {"noext.blq", "noext.blq", reversed, ""},
+        {"missing", "", kFirstDeal,
+         "missing.blq\nFile not found.\nPlease verify the correct file name was given."},
+    };
+    for (const Case& c : cases) {
+        GameWindow game;
+        std::string shown;
+        bool bStayedOpen = false;
+        HandleNextModal([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(GoToFolder(*dialog, {"game.blq", "noext.blq"}));
+            if (*c.box)
+                CloseNextMessageBox([&shown, dialog](QMessageBox& box) {
+                    shown = box.text().toStdString();
+                    EXPECT_EQ(box.parentWidget(), dialog);
+                });
+            NameField(*dialog)->setText(c.typed);
+            Accept(*dialog);
+            bStayedOpen = dialog->isVisible();
+            if (bStayedOpen)
+                QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        Key(game, Qt::Key_O);
+        EXPECT_EQ(shown, c.box) << c.typed;
+        EXPECT_EQ(bStayedOpen, *c.box != '\0') << c.typed;
+        EXPECT_EQ(game.Doc()->GetPathName(), *c.loaded ? (m_folder / c.loaded).string() : "")
+            << c.typed;
+        EXPECT_EQ(game.Numbers(), c.board) << c.typed;
+        EXPECT_TRUE(TestPlatform().m_boxCaptions.empty()) << c.typed;
+    }
+}
+
 TEST_F(SavedGameTest, WhatAFileHoldsDecidesTheOutcome) {
     struct Case {
         const char* what;

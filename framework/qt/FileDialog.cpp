@@ -1,4 +1,5 @@
 #include "framework/qt/FileDialog.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -39,9 +40,8 @@ std::optional<std::string> FileDialog::Choose(const FileDialogRequest& request) 
 }
 
 void FileDialog::accept() {
-    if (acceptMode() == AcceptOpen && !FindFileToOpen())
-        return;
-    QFileDialog::accept();
+    if (acceptMode() == AcceptOpen ? FindFileToOpen() : FolderToSaveInExists())
+        QFileDialog::accept();
 }
 
 void FileDialog::Prepare(const FileDialogRequest& request) {
@@ -77,6 +77,16 @@ bool FileDialog::FindFileToOpen() {
     setDefaultSuffix(QString());
     Warn(QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
              .arg(QFileInfo(withExtension).fileName()));
+    return false;
+}
+
+// Qt would take a name in a folder that is not there, and only the save would fail then.
+bool FileDialog::FolderToSaveInExists() {
+    const QFileInfo chosen(Chosen());
+    if (chosen.absoluteDir().exists())
+        return true;
+    Warn(QStringLiteral("%1\nThe folder %2 does not exist.\nPlease choose a folder that exists.")
+             .arg(chosen.fileName(), QDir::toNativeSeparators(chosen.absolutePath())));
     return false;
 }
 

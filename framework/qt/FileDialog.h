@@ -9,7 +9,8 @@ namespace framework {
 // The open and save dialog: Qt's own, not the desktop theme's, the same on every desktop.
 // Each filter shows its name exactly as the request gives it, and "*.*" lists every file.
 // An open dialog takes a typed name that exists as it is, and adds the default extension
-// only to one that does not.
+// only to one that does not; a save dialog adds it to a name without one, and refuses a
+// name in a folder that does not exist.
 class FileDialog : public QFileDialog {
 public:
     explicit FileDialog(QWidget* owner);
@@ -23,6 +24,7 @@ public:
 private:
     void Prepare(const FileDialogRequest& request);
     bool FindFileToOpen();
+    bool FolderToSaveInExists();
     QString Chosen() const;
     void Warn(const QString& text);
 

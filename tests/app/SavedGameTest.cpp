@@ -264,6 +264,35 @@ TEST_F(SavedGameTest, LoadGameAddsTheExtensionOnlyToANameThatIsNotThere) {
     }
 }
 
+TEST_F(SavedGameTest, SaveAsRefusesAFolderThatIsNotThereInItsOwnBoxAndStaysOpen) {
+    GameWindow game;
+    const fs::path missing = m_folder / "nowhere";
+    std::string shown, title;
+    bool bStayedOpen = false;
+    HandleNextModal([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        CloseNextMessageBox([&shown, &title, dialog](QMessageBox& box) {
+            shown = box.text().toStdString();
+            title = box.windowTitle().toStdString();
+            EXPECT_EQ(box.parentWidget(), dialog);
+        });
+        NameField(*dialog)->setText(QString::fromStdString((missing / "game").string()));
+        Accept(*dialog);
+        bStayedOpen = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+        if (dialog->isVisible())
+            QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    game.Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(shown, "game.blq\nThe folder " + missing.string() +
+                         " does not exist.\nPlease choose a folder that exists.");
+    EXPECT_EQ(title, "Save As");
+    EXPECT_TRUE(bStayedOpen);
+    EXPECT_TRUE(fs::is_empty(m_folder)); // nothing written, no folder made
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty()); // no failed save to report
+    EXPECT_EQ(game.Doc()->GetPathName(), "");
+}
+
 TEST_F(SavedGameTest, WhatAFileHoldsDecidesTheOutcome) {
     struct Case {
         const char* what;

@@ -113,7 +113,9 @@ protected:
         QTest::keyClick(name, Qt::Key_Return);
         return QTest::qWaitFor([&] { return Listed(dialog) == expected; }, 5000);
     }
+    // Ctrl and a key, once what is pending has happened: no player is that quick.
     void Key(GameWindow& game, Qt::Key key) {
+        QApplication::processEvents();
         QTest::keyClick(game.ViewWidget(), key, Qt::ControlModifier);
         QApplication::processEvents();
     }

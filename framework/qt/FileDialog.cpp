@@ -1,7 +1,12 @@
 #include "framework/qt/FileDialog.h"
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 
 namespace framework {
 namespace {
@@ -25,11 +30,37 @@ QString QtFilter(const std::string& strName, const std::string& strPatterns) {
            QLatin1Char(')');
 }
 
+// Qt's file list makes a new blank image for the name column's heading at every paint, and
+// Qt's pixmap cache keeps each one; this gives the heading one blank image for good.
+class OneHeadingImage : public QIdentityProxyModel {
+public:
+    explicit OneHeadingImage(QObject* parent)
+        : QIdentityProxyModel(parent), m_blank(BlankHeadingImage()) {}
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (section == 0 && orientation == Qt::Horizontal && role == Qt::DecorationRole)
+            return m_blank;
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
+private:
+    // What Qt's list gives: it lines the heading up with the names below their icons.
+    static QIcon BlankHeadingImage() {
+        QPixmap blank(16, 1);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }
+
+    QIcon m_blank;
+};
+
 } // namespace
 
-FileDialog::FileDialog(QWidget* owner) : QFileDialog(owner) {
+FileDialog::FileDialog(QWidget* owner, AcceptMode mode) : QFileDialog(owner) {
     setOptions(DontUseNativeDialog | HideNameFilterDetails);
+    setAcceptMode(mode);
     setWindowModality(Qt::ApplicationModal);
+    setProxyModel(new OneHeadingImage(this)); // the dialog takes it
 }
 
 std::optional<std::string> FileDialog::Choose(const FileDialogRequest& request) {
@@ -45,7 +76,9 @@ void FileDialog::accept() {
 }
 
 void FileDialog::Prepare(const FileDialogRequest& request) {
-    setAcceptMode(request.bOpen ? AcceptOpen : AcceptSave);
+    // Only when it changes: Qt makes the buttons anew, icons and all.
+    if (const AcceptMode mode = request.bOpen ? AcceptOpen : AcceptSave; mode != acceptMode())
+        setAcceptMode(mode);
     // Qt's dialog for existing files would look for the name with the extension only, and
     // keep Open greyed for any other; this one checks the name itself (FindFileToOpen).
     setFileMode(AnyFile);
@@ -57,10 +90,24 @@ void FileDialog::Prepare(const FileDialogRequest& request) {
         selectNameFilter(filters.front());
     m_defaultExtension = QString::fromStdString(request.strDefaultExt);
     setDefaultSuffix(request.bOpen ? QString() : m_defaultExtension);
-    if (!request.strInitialName.empty())
-        selectFile(QString::fromStdString(request.strInitialName));
+    StartWithName(QString::fromStdString(request.strInitialName));
     // Last: a change of mode can put Qt's own title back.
     setWindowTitle(QString::fromStdString(request.strTitle));
+}
+
+// Nothing typed or picked the last time carries over to this one.
+void FileDialog::StartWithName(const QString& name) {
+    if (!name.isEmpty()) {
+        selectFile(name); // which drops the last pick as well
+        return;
+    }
+    // Qt has no call that empties the name field; its widgets are found by the names Qt's own
+    // layout gives them. The name first: an empty one picks the folder itself.
+    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->clear();
+    if (auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        list != nullptr && list->selectionModel() != nullptr)
+        list->selectionModel()->clear();
 }
 
 // A name that exists as typed is the file, a folder is gone into as Qt does; a name that does

@@ -13,9 +13,10 @@ namespace framework {
 // name in a folder that does not exist.
 class FileDialog : public QFileDialog {
 public:
-    explicit FileDialog(QWidget* owner);
+    FileDialog(QWidget* owner, AcceptMode mode);
 
-    // Runs the dialog for one request: the chosen file, or nothing when it was dismissed.
+    // Runs the dialog for one request, as if new: the chosen file, or nothing when it was
+    // dismissed.
     std::optional<std::string> Choose(const FileDialogRequest& request);
 
     // Open and Save, Return in the name field, a double click on a file.
@@ -23,6 +24,7 @@ public:
 
 private:
     void Prepare(const FileDialogRequest& request);
+    void StartWithName(const QString& name);
     bool FindFileToOpen();
     bool FolderToSaveInExists();
     QString Chosen() const;

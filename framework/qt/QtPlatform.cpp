@@ -88,7 +88,11 @@ QtPlatform::QtPlatform() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+    // Those without an owner window, or whose owner outlives this.
+    delete m_pOpenDialog.data();
+    delete m_pSaveDialog.data();
+}
 
 std::unique_ptr<PlatformWindow> QtPlatform::CreateFrameWindow(CWnd& owner, const CREATESTRUCT& cs) {
     return std::make_unique<QtFrameWindow>(owner, cs);
@@ -152,8 +156,19 @@ std::optional<std::string> QtPlatform::ChooseFile(PlatformWindow* pOwner,
                                                   const FileDialogRequest& request) {
     QWidget* owner = OwnerWidget(pOwner);
     OwnerActivation activation(owner);
-    FileDialog dialog(owner);
-    return dialog.Choose(request);
+    return KeptFileDialog(owner, request.bOpen).Choose(request);
+}
+
+// One dialog of each kind for as long as its owner window lives: every new one, and every
+// change between opening and saving, would make its icons anew, and Qt's pixmap cache would
+// keep each one's for good.
+FileDialog& QtPlatform::KeptFileDialog(QWidget* owner, bool bOpen) {
+    QPointer<FileDialog>& kept = bOpen ? m_pOpenDialog : m_pSaveDialog;
+    if (kept == nullptr || kept->parentWidget() != owner) {
+        delete kept.data();
+        kept = new FileDialog(owner, bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    }
+    return *kept;
 }
 
 void QtPlatform::SetWaitCursor(bool bWait) {

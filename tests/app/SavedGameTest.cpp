@@ -145,10 +145,13 @@ TEST_F(SavedGameTest, SaveGameWithoutAFileAsksForANameAndWritesTheSixtyFourBytes
 TEST_F(SavedGameTest, DismissingADialogChangesNothingAndAGoneFileAsksAgainWithItsPath) {
     GameWindow game;
     for (UINT nCommand : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS}) {
+        // A name typed and the other filter picked, then the player thinks better of it.
         HandleNextModal([](QWidget& modal) {
-            auto* buttons = modal.findChild<QDialogButtonBox*>();
-            ASSERT_NE(buttons, nullptr);
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            NameField(*dialog)->setText("second thoughts");
+            QTest::keyClick(FileTypes(*dialog), Qt::Key_Down);
+            QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
         });
         game.Frame()->OnCommand(nCommand);
         EXPECT_EQ(game.Doc()->GetPathName(), "") << nCommand;
@@ -164,6 +167,12 @@ TEST_F(SavedGameTest, DismissingADialogChangesNothingAndAGoneFileAsksAgainWithIt
     TypeIntoFileDialog("Save As", "gone.blq", path.string());
     game.Frame()->OnCommand(ID_FILE_SAVE);
     EXPECT_EQ(Read(path), Bytes(kFirstDeal));
+
+    // The keyboard is the main window's again, and nothing of all that comes back in the next
+    // Load Game: no name, the first filter.
+    TypeIntoFileDialog("Open", "", path.string());
+    Key(game, Qt::Key_O);
+    EXPECT_EQ(game.Doc()->GetPathName(), path.string());
 }
 
 TEST_F(SavedGameTest, LoadGameTakesTheFileAndTheCurrentFileIsNotReadAgain) {

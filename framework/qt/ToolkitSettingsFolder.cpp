@@ -7,8 +7,8 @@ namespace {
 // Where a user's settings in this format go now. QSettings tells a file's name, not the
 // folder set for it.
 QString UserFolderOf(QSettings::Format format) {
-    return QFileInfo(QSettings(format, QSettings::UserScope, QStringLiteral("QtProject")).fileName())
-        .absolutePath();
+    const QSettings settings(format, QSettings::UserScope, QStringLiteral("QtProject"));
+    return QFileInfo(settings.fileName()).absolutePath();
 }
 
 } // namespace

@@ -21,7 +21,7 @@ public:
 private:
     // On Unix both formats are the same kind of file, under different extensions.
     static constexpr std::array<QSettings::Format, 2> kFormats{QSettings::NativeFormat,
-                                                              QSettings::IniFormat};
+                                                               QSettings::IniFormat};
     QTemporaryDir m_folder;
     std::array<QString, 2> m_foldersBefore;
 };

@@ -208,15 +208,16 @@ TEST_F(SavedGameTest, AllFilesListsEveryFileAndTheFiltersShowTheirNamesAsGiven) 
         HandleNextModal([&](QWidget& modal) {
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(GoToFolder(*dialog, {"noext.blq"})) << Listed(*dialog).join(' ').toStdString();
+            ASSERT_TRUE(GoToFolder(*dialog, {"noext.blq"}))
+                << Listed(*dialog).join(' ').toStdString();
             QComboBox* types = FileTypes(*dialog);
             ASSERT_NE(types, nullptr);
             EXPECT_EQ(ItemsOf(*types), (QStringList{"Dezeride Files (*.blq)", "All Files (*.*)"}));
             QTest::keyClick(types, Qt::Key_Down); // the player picks the next filter
             EXPECT_EQ(types->currentText(), "All Files (*.*)");
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return Listed(*dialog) == QStringList{"noext", "noext.blq", "notes.txt"}; }))
-                << Listed(*dialog).join(' ').toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return Listed(*dialog) == QStringList{"noext", "noext.blq", "notes.txt"};
+            })) << Listed(*dialog).join(' ').toStdString();
             QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
         });
         game.Frame()->OnCommand(nCommand);
@@ -299,8 +300,8 @@ TEST_F(SavedGameTest, SaveAsRefusesAFolderThatIsNotThereInItsOwnBoxAndStaysOpen)
                          " does not exist.\nPlease choose a folder that exists.");
     EXPECT_EQ(title, "Save As");
     EXPECT_TRUE(bStayedOpen);
-    EXPECT_TRUE(fs::is_empty(m_folder)); // nothing written, no folder made
-    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty()); // no failed save to report
+    EXPECT_TRUE(fs::is_empty(m_folder)) << "nothing written, no folder made";
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty()) << "no failed save to report";
     EXPECT_EQ(game.Doc()->GetPathName(), "");
 }
 

@@ -66,11 +66,12 @@ TEST(ToolkitSettingsTest, WhatQtsDialogsRememberLastsOneRunAndLeavesNoFileBehind
     const QStringList configBefore = Contents(config);
     {
         framework::ToolkitSettingsFolder settings;
+        // Each writes what it remembers as it goes.
         {
             QColorDialog colours;
             QColorDialog::setCustomColor(3, QColor(1, 2, 3));
-        } // written when a colour chooser goes
-        { QFileDialog files; } // written when a file dialog goes
+        }
+        { QFileDialog files; }
         EXPECT_EQ(QSettings(QSettings::UserScope, "QtProject").value("Qt/customColors/3").toUInt(),
                   QColor(1, 2, 3).rgba());
         EXPECT_FALSE(Contents(temporary.path()).isEmpty()); // while it lasts, it is kept there

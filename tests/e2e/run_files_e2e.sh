@@ -176,5 +176,8 @@ wait_for_exit || fatal "the program still runs 15 s after SIGTERM"
 check "SIGTERM ends the program with exit code 0 (got $status)" same "$status" 0
 check "after SIGTERM the profile lists the game just loaded first (got $(recent))" \
     same "$(recent)" "$saved $games/solved.blq $games/old.blq -"
+left_in_tmp=$(cd "$private/tmp" && find . -mindepth 1 | sort | paste -sd ' ')
+check "however each run ended, nothing is left in the temporary folder (got: ${left_in_tmp:-nothing})" \
+    same "$left_in_tmp" ""
 
 finish

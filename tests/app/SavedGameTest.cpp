@@ -208,7 +208,7 @@ TEST_F(SavedGameTest, AllFilesListsEveryFileAndTheFiltersShowTheirNamesAsGiven) 
         HandleNextModal([&](QWidget& modal) {
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(GoToFolder(*dialog, {"noext.blq"}))
+            EXPECT_TRUE(GoToFolder(*dialog, {"noext.blq"}))
                 << Listed(*dialog).join(' ').toStdString();
             QComboBox* types = FileTypes(*dialog);
             ASSERT_NE(types, nullptr);
@@ -254,7 +254,7 @@ TEST_F(SavedGameTest, LoadGameAddsTheExtensionOnlyToANameThatIsNotThere) {
         HandleNextModal([&](QWidget& modal) {
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(GoToFolder(*dialog, {"game.blq", "noext.blq"}));
+            EXPECT_TRUE(GoToFolder(*dialog, {"game.blq", "noext.blq"}));
             if (*c.box)
                 CloseNextMessageBox([&shown, dialog](QMessageBox& box) {
                     shown = box.text().toStdString();

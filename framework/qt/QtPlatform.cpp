@@ -2,13 +2,13 @@
 #include "framework/AfxMessageBox.h"
 #include "framework/CDialog.h"
 #include "framework/qt/ColorConversion.h"
+#include "framework/qt/FileDialog.h"
 #include "framework/qt/QtFrameWindow.h"
 #include "framework/qt/QtViewWindow.h"
 #include "framework/qt/TemplateDialog.h"
 #include <QApplication>
 #include <QColorDialog>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <cstdio>
@@ -88,7 +88,11 @@ QtPlatform::QtPlatform() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+    // Those without an owner window, or whose owner outlives this.
+    delete m_pOpenDialog.data();
+    delete m_pSaveDialog.data();
+}
 
 std::unique_ptr<PlatformWindow> QtPlatform::CreateFrameWindow(CWnd& owner, const CREATESTRUCT& cs) {
     return std::make_unique<QtFrameWindow>(owner, cs);
@@ -150,25 +154,21 @@ int QtPlatform::RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
 
 std::optional<std::string> QtPlatform::ChooseFile(PlatformWindow* pOwner,
                                                   const FileDialogRequest& request) {
-    // Qt's own dialog, not the desktop theme's: the same one on every desktop.
-    OwnerActivation activation(OwnerWidget(pOwner));
-    QFileDialog dialog(OwnerWidget(pOwner), QString::fromStdString(request.strTitle));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(request.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(request.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    QStringList filters;
-    for (const auto& [name, pattern] : request.filters)
-        filters << QString::fromStdString(name);
-    dialog.setNameFilters(filters);
-    if (!filters.isEmpty())
-        dialog.selectNameFilter(filters.front());
-    dialog.setDefaultSuffix(QString::fromStdString(request.strDefaultExt));
-    if (!request.strInitialName.empty())
-        dialog.selectFile(QString::fromStdString(request.strInitialName));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    QWidget* owner = OwnerWidget(pOwner);
+    OwnerActivation activation(owner);
+    return KeptFileDialog(owner, request.bOpen).Choose(request);
+}
+
+// One dialog of each kind for as long as its owner window lives: every new one, and every
+// change between opening and saving, would make its icons anew, and Qt's pixmap cache would
+// keep each one's for good.
+FileDialog& QtPlatform::KeptFileDialog(QWidget* owner, bool bOpen) {
+    QPointer<FileDialog>& kept = bOpen ? m_pOpenDialog : m_pSaveDialog;
+    if (kept == nullptr || kept->parentWidget() != owner) {
+        delete kept.data();
+        kept = new FileDialog(owner, bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    }
+    return *kept;
 }
 
 void QtPlatform::SetWaitCursor(bool bWait) {

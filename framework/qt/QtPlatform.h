@@ -1,10 +1,15 @@
 #pragma once
 #include "framework/Platform.h"
+#include "framework/qt/NoToolkitSettingsFile.h"
+#include <QPointer>
 #include <functional>
 
 class QEventLoop;
+class QWidget;
 
 namespace framework {
+
+class FileDialog;
 
 // The framework on Qt Widgets. The QApplication must exist as long as this does.
 class QtPlatform : public Platform {
@@ -35,6 +40,14 @@ public:
     int QuitCode() const { return m_nQuitCode; }
 
 private:
+    FileDialog& KeptFileDialog(QWidget* owner, bool bOpen);
+
+    // Before any dialog, so that the dialogs that remember things have gone when it goes.
+    NoToolkitSettingsFile m_noToolkitSettings;
+    // The owner window's one open dialog and one save dialog; the window deletes them with
+    // itself.
+    QPointer<FileDialog> m_pOpenDialog;
+    QPointer<FileDialog> m_pSaveDialog;
     std::function<void()> m_beepObserver;
     bool m_bQuitPosted = false;
     int m_nQuitCode = 0;

@@ -3,7 +3,9 @@
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -58,23 +60,63 @@ protected:
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle().toStdString(), strTitle);
-            EXPECT_EQ(dialog->nameFilters(),
-                      (QStringList{"Dezeride Files (*.blq)", "All Files (*.*)"}));
-            EXPECT_EQ(dialog->selectedNameFilter(), "Dezeride Files (*.blq)");
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QComboBox* types = FileTypes(*dialog);
+            ASSERT_NE(types, nullptr);
+            EXPECT_EQ(ItemsOf(*types), (QStringList{"Dezeride Files (*.blq)", "All Files (*.*)"}));
+            EXPECT_EQ(types->currentText(), "Dezeride Files (*.blq)");
+            QLineEdit* name = NameField(*dialog);
             ASSERT_NE(name, nullptr);
             EXPECT_EQ(fs::path(name->text().toStdString()).filename().string(), strInitial);
             name->setText(QString::fromStdString(strTyped));
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            ASSERT_NE(buttons, nullptr);
-            QPushButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
-                                                      ? QDialogButtonBox::Save
-                                                      : QDialogButtonBox::Open);
-            ASSERT_NE(accept, nullptr);
-            QTest::mouseClick(accept, Qt::LeftButton);
+            Accept(*dialog);
         });
     }
+    static QComboBox* FileTypes(QFileDialog& dialog) {
+        return dialog.findChild<QComboBox*>("fileTypeCombo");
+    }
+    static QLineEdit* NameField(QFileDialog& dialog) {
+        return dialog.findChild<QLineEdit*>("fileNameEdit");
+    }
+    static QStringList ItemsOf(const QComboBox& combo) {
+        QStringList items;
+        for (int i = 0; i < combo.count(); ++i)
+            items << combo.itemText(i);
+        return items;
+    }
+    static QPushButton* ButtonOf(QFileDialog& dialog, QDialogButtonBox::StandardButton which) {
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        return buttons ? buttons->button(which) : nullptr;
+    }
+    // Clicks Open or Save.
+    static void Accept(QFileDialog& dialog) {
+        QPushButton* accept = ButtonOf(dialog, dialog.acceptMode() == QFileDialog::AcceptSave
+                                                   ? QDialogButtonBox::Save
+                                                   : QDialogButtonBox::Open);
+        ASSERT_NE(accept, nullptr);
+        QTest::mouseClick(accept, Qt::LeftButton);
+    }
+    // The names the dialog lists in the folder it shows, in order.
+    static QStringList Listed(QFileDialog& dialog) {
+        auto* list = dialog.findChild<QAbstractItemView*>("listView");
+        QStringList names;
+        for (int row = 0; list && row < list->model()->rowCount(list->rootIndex()); ++row)
+            names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+        names.sort();
+        return names;
+    }
+    // Types the test's folder into the name field and presses Return, as a player goes there;
+    // true once the dialog lists `expected` there.
+    bool GoToFolder(QFileDialog& dialog, const QStringList& expected) {
+        QLineEdit* name = NameField(dialog);
+        if (name == nullptr)
+            return false;
+        name->setText(QString::fromStdString(m_folder.string()));
+        QTest::keyClick(name, Qt::Key_Return);
+        return QTest::qWaitFor([&] { return Listed(dialog) == expected; }, 5000);
+    }
+    // Ctrl and a key, once what is pending has happened: no player is that quick.
     void Key(GameWindow& game, Qt::Key key) {
+        QApplication::processEvents();
         QTest::keyClick(game.ViewWidget(), key, Qt::ControlModifier);
         QApplication::processEvents();
     }
@@ -104,10 +146,13 @@ TEST_F(SavedGameTest, SaveGameWithoutAFileAsksForANameAndWritesTheSixtyFourBytes
 TEST_F(SavedGameTest, DismissingADialogChangesNothingAndAGoneFileAsksAgainWithItsPath) {
     GameWindow game;
     for (UINT nCommand : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS}) {
+        // A name typed and the other filter picked, then the player thinks better of it.
         HandleNextModal([](QWidget& modal) {
-            auto* buttons = modal.findChild<QDialogButtonBox*>();
-            ASSERT_NE(buttons, nullptr);
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            NameField(*dialog)->setText("second thoughts");
+            QTest::keyClick(FileTypes(*dialog), Qt::Key_Down);
+            QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
         });
         game.Frame()->OnCommand(nCommand);
         EXPECT_EQ(game.Doc()->GetPathName(), "") << nCommand;
@@ -123,6 +168,12 @@ TEST_F(SavedGameTest, DismissingADialogChangesNothingAndAGoneFileAsksAgainWithIt
     TypeIntoFileDialog("Save As", "gone.blq", path.string());
     game.Frame()->OnCommand(ID_FILE_SAVE);
     EXPECT_EQ(Read(path), Bytes(kFirstDeal));
+
+    // The keyboard is the main window's again, and nothing of all that comes back in the next
+    // Load Game: no name, the first filter.
+    TypeIntoFileDialog("Open", "", path.string());
+    Key(game, Qt::Key_O);
+    EXPECT_EQ(game.Doc()->GetPathName(), path.string());
 }
 
 TEST_F(SavedGameTest, LoadGameTakesTheFileAndTheCurrentFileIsNotReadAgain) {
@@ -148,6 +199,111 @@ TEST_F(SavedGameTest, LoadGameTakesTheFileAndTheCurrentFileIsNotReadAgain) {
     Write(path, Bytes(solved) + std::string(100, 'x'));
     game.Frame()->OnCommand(ID_FILE_SAVE);
     EXPECT_EQ(Read(path), Bytes(solved));
+}
+
+TEST_F(SavedGameTest, AllFilesListsEveryFileAndTheFiltersShowTheirNamesAsGiven) {
+    GameWindow game;
+    for (const char* name : {"noext", "noext.blq", "notes.txt"})
+        Write(m_folder / name, "");
+    for (UINT nCommand : {ID_FILE_OPEN, ID_FILE_SAVE_AS}) {
+        HandleNextModal([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(GoToFolder(*dialog, {"noext.blq"}))
+                << Listed(*dialog).join(' ').toStdString();
+            QComboBox* types = FileTypes(*dialog);
+            ASSERT_NE(types, nullptr);
+            EXPECT_EQ(ItemsOf(*types), (QStringList{"Dezeride Files (*.blq)", "All Files (*.*)"}));
+            QTest::keyClick(types, Qt::Key_Down); // the player picks the next filter
+            EXPECT_EQ(types->currentText(), "All Files (*.*)");
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return Listed(*dialog) == QStringList{"noext", "noext.blq", "notes.txt"};
+            })) << Listed(*dialog).join(' ').toStdString();
+            QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        game.Frame()->OnCommand(nCommand);
+    }
+    EXPECT_EQ(game.Doc()->GetPathName(), "");
+}
+
+TEST_F(SavedGameTest, LoadGameAddsTheExtensionOnlyToANameThatIsNotThere) {
+    Board solved;
+    std::iota(solved.begin(), solved.end(), 0);
+    const Board reversed{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    Board holeFirst = solved;
+    std::rotate(holeFirst.rbegin(), holeFirst.rbegin() + 1, holeFirst.rend());
+    Write(m_folder / "noext", Bytes(solved));
+    Write(m_folder / "noext.blq", Bytes(reversed));
+    Write(m_folder / "game.blq", Bytes(holeFirst));
+    struct Case {
+        const char* typed;
+        const char* loaded; // "" for none
+        Board board;
+        const char* box; // the dialog's own, which keeps it open; "" for none
+    };
+    const Case cases[] = {
+        {"noext", "noext", solved, ""},
+        {"game", "game.blq", holeFirst, ""},
+        {"noext.blq", "noext.blq", reversed, ""},
+        {"missing", "", kFirstDeal,
+         "missing.blq\nFile not found.\nPlease verify the correct file name was given."},
+    };
+    for (const Case& c : cases) {
+        GameWindow game;
+        std::string shown;
+        bool bStayedOpen = false;
+        HandleNextModal([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(GoToFolder(*dialog, {"game.blq", "noext.blq"}));
+            if (*c.box)
+                CloseNextMessageBox([&shown, dialog](QMessageBox& box) {
+                    shown = box.text().toStdString();
+                    EXPECT_EQ(box.parentWidget(), dialog);
+                });
+            NameField(*dialog)->setText(c.typed);
+            Accept(*dialog);
+            bStayedOpen = dialog->isVisible();
+            if (bStayedOpen)
+                QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        Key(game, Qt::Key_O);
+        EXPECT_EQ(shown, c.box) << c.typed;
+        EXPECT_EQ(bStayedOpen, *c.box != '\0') << c.typed;
+        EXPECT_EQ(game.Doc()->GetPathName(), *c.loaded ? (m_folder / c.loaded).string() : "")
+            << c.typed;
+        EXPECT_EQ(game.Numbers(), c.board) << c.typed;
+        EXPECT_TRUE(TestPlatform().m_boxCaptions.empty()) << c.typed;
+    }
+}
+
+TEST_F(SavedGameTest, SaveAsRefusesAFolderThatIsNotThereInItsOwnBoxAndStaysOpen) {
+    GameWindow game;
+    const fs::path missing = m_folder / "nowhere";
+    std::string shown, title;
+    bool bStayedOpen = false;
+    HandleNextModal([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        CloseNextMessageBox([&shown, &title, dialog](QMessageBox& box) {
+            shown = box.text().toStdString();
+            title = box.windowTitle().toStdString();
+            EXPECT_EQ(box.parentWidget(), dialog);
+        });
+        NameField(*dialog)->setText(QString::fromStdString((missing / "game").string()));
+        Accept(*dialog);
+        bStayedOpen = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+        if (dialog->isVisible())
+            QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    game.Frame()->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(shown, "game.blq\nThe folder " + missing.string() +
+                         " does not exist.\nPlease choose a folder that exists.");
+    EXPECT_EQ(title, "Save As");
+    EXPECT_TRUE(bStayedOpen);
+    EXPECT_TRUE(fs::is_empty(m_folder)) << "nothing written, no folder made";
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty()) << "no failed save to report";
+    EXPECT_EQ(game.Doc()->GetPathName(), "");
 }
 
 TEST_F(SavedGameTest, WhatAFileHoldsDecidesTheOutcome) {

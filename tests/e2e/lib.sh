@@ -106,11 +106,11 @@ geometry() {
 # Starts the program, BIN [ARGS...], in the private folder (relative paths are taken from
 # there, and file dialogs open there); sets app_pid. Its output is added to app.log.
 e2e_launch() {
-    # Private runtime and settings folders: no Qt warnings about them, and nothing a user
-    # saved can change what the first deal looks like. They last from one start to the next,
-    # as a user's would.
+    # Private runtime, settings and temporary folders: no Qt warnings about them, nothing a
+    # user saved can change what the first deal looks like, and what the program leaves in
+    # them can be seen. They last from one start to the next, as a user's would.
     local folder
-    for folder in "$private/runtime" "$private/config"; do
+    for folder in "$private/runtime" "$private/config" "$private/tmp"; do
         [[ -d $folder ]] || mkdir -m 700 "$folder"
     done
     local program=$1
@@ -119,7 +119,8 @@ e2e_launch() {
     echo "--- $program $*" >>"$out/app.log"
     (
         cd "$private" &&
-            XDG_RUNTIME_DIR=$private/runtime XDG_CONFIG_HOME=$private/config QT_QPA_PLATFORM=xcb \
+            XDG_RUNTIME_DIR=$private/runtime XDG_CONFIG_HOME=$private/config TMPDIR=$private/tmp \
+                QT_QPA_PLATFORM=xcb \
                 exec "$program" "$@"
     ) >>"$out/app.log" 2>&1 &
     app_pid=$!

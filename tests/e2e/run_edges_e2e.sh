@@ -3,7 +3,8 @@
 # the game, a profile that is a pipe or a folder, and SIGTERM or SIGHUP in each state the
 # program can wait in (a message box, the file dialog, the colour chooser, the About box,
 # the banner's box). Nothing may hang, crash or write where it must not. The program runs
-# on a private Xvfb with no window manager and is typed at with xdotool.
+# on a private Xvfb with no window manager and is typed at with xdotool. Killed outright over
+# its dialogs, it leaves no file behind in its configuration and temporary folders.
 #
 # Usage: run_edges_e2e.sh MORLISK SCRATCH_DIR PIXEL_PROBE
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is not installed.
@@ -98,5 +99,19 @@ for state in "${states[@]}"; do
     check "SIG$signal over $what ends the program with exit code 0 (got $status, in $took ms)" \
         same "$status" 0
 done
+
+# --- killed outright over the dialogs ----------------------------------------------------------
+e2e_start_program "$bin"
+keys "$wid" ctrl+o
+other_window '^Open$' >/dev/null || fatal "ctrl+o showed no window titled Open within 15 s"
+keys "$(other_window '^Open$')" Escape
+keys "$wid" alt+v e
+other_window '^Select Color$' >/dev/null || fatal "alt+v e showed no window titled Select Color within 15 s"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+left=$(cd "$private" && find config tmp -mindepth 1 | sort | paste -sd ' ')
+check "after SIGTERM, SIGHUP and SIGKILL over the dialogs, the configuration and temporary folders hold nothing (got: ${left:-nothing})" \
+    same "$left" ""
 
 finish

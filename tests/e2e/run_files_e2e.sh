@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end test of saved games and the profile: a save through the real Save As dialog, a
 # game named on the command line, a missing one, and the recent-file list the program leaves
-# in its profile when it ends by File > Exit, by its window closing or by SIGTERM. The
+# in its profile when it ends by File > Exit, by its window closing or by SIGTERM; after Save
+# As and the colour chooser, the profile is all it leaves in its configuration folder, and
+# it leaves nothing in its temporary folder. The
 # program runs on a private Xvfb with no window manager, is typed at with xdotool and is
 # judged on screenshots, the bytes of the files and the profile's text.
 #
@@ -94,6 +96,13 @@ saved=$games/first.blq
 check "the file is saved as $saved, the extension added: the first deal's 64 bytes (got: $(numbers "$saved" 2>&1))" \
     cmp -s "$saved" "$out/first-deal.blq"
 
+# The colour chooser too remembers things of its own (its custom colours).
+keys "$wid" alt+v e
+chooser=$(timeout 15 xdotool search --sync --onlyvisible --name '^Select Color$' | head -n 1) ||
+    fatal "View > Set Color (alt+v e) showed no window titled Select Color within 15 s"
+keys "$chooser" Escape
+check "Escape closes the colour chooser" wait_for_gone "$chooser" '^Select Color$'
+
 keys "$wid" alt+f x
 wait_for_exit || fatal "the program still runs 15 s after File > Exit (alt+f x)"
 check "File > Exit ends the program with exit code 0 (got $status)" same "$status" 0
@@ -101,6 +110,12 @@ check "the profile's recent files are the saved game, then the earlier one (got 
     same "$(recent)" "$saved $games/old.blq - -"
 check "the profile's [Other] section is kept as it was (got: $(section Other | paste -sd '|'))" \
     same "$(section Other)" "$other"
+left_in_config=$(cd "$private/config" && find . -mindepth 1 | sort | paste -sd ' ')
+check "after Save As and the colour chooser the configuration folder holds the profile alone (got: $left_in_config)" \
+    same "$left_in_config" "./morlisk.INI"
+left_in_tmp=$(cd "$private/tmp" && find . -mindepth 1 | sort | paste -sd ' ')
+check "the program leaves nothing in its temporary folder (got: ${left_in_tmp:-nothing})" \
+    same "$left_in_tmp" ""
 
 # --- a game named on the command line -------------------------------------------------------------
 e2e_start_program "$bin" games/solved.blq
@@ -161,5 +176,8 @@ wait_for_exit || fatal "the program still runs 15 s after SIGTERM"
 check "SIGTERM ends the program with exit code 0 (got $status)" same "$status" 0
 check "after SIGTERM the profile lists the game just loaded first (got $(recent))" \
     same "$(recent)" "$saved $games/solved.blq $games/old.blq -"
+left_in_tmp=$(cd "$private/tmp" && find . -mindepth 1 | sort | paste -sd ' ')
+check "however each run ended, nothing is left in the temporary folder (got: ${left_in_tmp:-nothing})" \
+    same "$left_in_tmp" ""
 
 finish

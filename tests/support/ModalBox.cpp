@@ -36,7 +36,7 @@ namespace {
 
 void PollForModal(std::function<void(QWidget&)> handle, int nTriesLeft) {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) {
+    if (modal == nullptr || !modal->isVisible() || !modal->isActiveWindow()) {
         if (nTriesLeft == 0) {
             ADD_FAILURE() << "no modal dialog came up";
             return;

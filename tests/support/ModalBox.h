@@ -7,6 +7,6 @@
 // Call before the code that opens the box.
 void CloseNextMessageBox(std::function<void(QMessageBox&)> whileOpen = {});
 
-// Waits, inside the modal loop of the next modal dialog of any kind, until it is on screen,
-// then runs `handle` with it, which closes it as a player would.
+// Waits, inside the modal loop of the next modal dialog of any kind, until it is on screen
+// and has the keyboard, then runs `handle` with it, which closes it as a player would.
 void HandleNextModal(std::function<void(QWidget&)> handle);

@@ -1,3 +1,4 @@
+#include "ProgramIdentity.h"
 #include "framework/StandardIds.h"
 #include "res/ResourceData.h"
 #include "res/resource.h"
@@ -7,7 +8,7 @@ namespace {
 constexpr DialogItemResource aboutItems[] = {
     // helpID, exStyle, style, x, y, cx, cy, id, class, text, icon
     {0, 0, 0x50000003, 11, 15, 20, 20, IDC_STATIC, STATIC_CLASS, nullptr, IDR_MAINFRAME},
-    {0, 0, 0x50020080, 40, 10, 119, 8, IDC_STATIC, STATIC_CLASS, "Morlisk Version 2.0", 0},
+    {0, 0, 0x50020080, 40, 10, 119, 8, IDC_STATIC, STATIC_CLASS, PROGRAM_VERSION_LINE, 0},
     {0, 0, 0x50020000, 40, 25, 129, 8, IDC_STATIC, STATIC_CLASS, RIGHTS_NOTICE, 0},
     {0, 0, 0x50020000, 40, 41, 78, 8, IDC_STATIC, STATIC_CLASS, PUBLISHER_ADDRESS, 0},
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The program's resource tables, one file each; Resources.cpp registers them together.
+#include "ProgramIdentity.h"
 #include "framework/ResourceTables.h"
 
 extern const std::span<const StringResource> stringTable;
@@ -12,4 +13,4 @@ extern const VersionResource versionInfo;
 // The publisher's lines of the About box and the version record.
 inline constexpr const char* RIGHTS_NOTICE = "(C) 2026 Morlisk developers";
 inline constexpr const char* PUBLISHER_NAME = "The Morlisk developers";
-inline constexpr const char* PUBLISHER_ADDRESS = "morlisk.example.org";
+inline constexpr const char* PUBLISHER_ADDRESS = PROGRAM_WEB_ADDRESS;

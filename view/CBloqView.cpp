@@ -1,4 +1,5 @@
 #include "view/CBloqView.h"
+#include "ProgramIdentity.h"
 #include "board/CBloqDoc.h"
 #include "framework/AfxMessageBox.h"
 #include "framework/Beep.h"
@@ -6,9 +7,19 @@
 #include "framework/CColorDialog.h"
 #include "res/resource.h"
 #include "view/HitTest.h"
-#include <cstring>
+#include <string>
 
 IMPLEMENT_DYNCREATE(CBloqView, CView)
+
+namespace {
+
+// The address the banner spells out, after four blanks that keep the hub clear.
+const std::string& BannerText() {
+    static const std::string text = std::string("    ") + PROGRAM_WEB_ADDRESS;
+    return text;
+}
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CBloqView, CView)
     ON_WM_LBUTTONDOWN()
@@ -114,8 +125,8 @@ void CBloqView::OnTimer(UINT_PTR nIDEvent) {
             CFont font;
             font.CreateFontIndirect(&lf);
             CFont* pOldFont = dc.SelectObject(&font);
-            dc.TextOut((rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2, BANNER_TEXT,
-                       static_cast<int>(std::strlen(BANNER_TEXT)));
+            dc.TextOut((rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2,
+                       BannerText().c_str(), static_cast<int>(BannerText().size()));
             dc.SelectObject(pOldFont);
             font.DeleteObject();
         }

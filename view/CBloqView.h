@@ -7,9 +7,6 @@ class CBloqDoc;
 inline constexpr UINT_PTR BANNER_TIMER_ID = 1000;
 inline constexpr UINT BANNER_TIMER_PERIOD = 800; // milliseconds
 
-// The address the banner spells out, after four blanks that keep the hub clear.
-inline constexpr const char* BANNER_TEXT = "    https://morlisk.example.org";
-
 // The drawn board: paints the squares, slides a pressed tile, and shows the banner.
 class CBloqView : public CView {
     DECLARE_DYNCREATE(CBloqView)

@@ -21,6 +21,11 @@ bool CCommandLineInfo::IsFlag(const std::string& strArgument) {
     return strArgument[0] == '/' && strArgument.find('/', 1) == std::string::npos;
 }
 
+bool CCommandLineInfo::EndsWithoutShowing() const {
+    return m_nShellCommand == AppRegister || m_nShellCommand == FileDDE ||
+           (m_nShellCommand == AppUnregister && m_bRunEmbedded);
+}
+
 void CCommandLineInfo::ParseParam(LPCTSTR lpszParam, BOOL bFlag, BOOL bLast) {
     const std::string strParam = lpszParam ? lpszParam : "";
     if (bFlag)

@@ -23,6 +23,9 @@ public:
     // (a path such as /home/me/game.blq is a file). A lone "-" or "/" is a flag with an empty
     // word, which nothing takes.
     static bool IsFlag(const std::string& strArgument);
+    // Whether the command ends the program without ever showing anything: the registration
+    // forms (an unregistration only with "/Embedding", else it says so in a box) and "/dde".
+    bool EndsWithoutShowing() const;
 
     ShellCommand m_nShellCommand = FileNew;
     std::string m_strFileName;

@@ -7,11 +7,13 @@
 #include "framework/CWnd.h"
 #include "framework/FileForReading.h"
 #include "framework/Platform.h"
+#include "framework/ResourceTables.h"
 #include "framework/SafeFileWriter.h"
 #include "framework/StandardIds.h"
 #include <cassert>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -178,6 +180,43 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
         BOOL bLast = i + 1 == m_arguments.size();
         rCmdInfo.ParseParam(bFlag ? arg.c_str() + 1 : arg.c_str(), bFlag, bLast);
     }
+}
+
+namespace {
+
+// "Morlisk 2.0.0": the title, and the version record's product version without its build.
+std::string VersionLine(const std::string& strTitle) {
+    const framework::ResourceTables* pResources = framework::GetProgramResources();
+    if (pResources == nullptr || pResources->pVersion == nullptr)
+        return strTitle + "\n";
+    const WORD* version = pResources->pVersion->productVersion;
+    return strTitle + " " + std::to_string(version[0]) + "." + std::to_string(version[1]) + "." +
+           std::to_string(version[2]) + "\n";
+}
+
+void ReplaceArgument(std::string& strText, const char* lpszMarker, const std::string& strValue) {
+    if (std::size_t at = strText.find(lpszMarker); at != std::string::npos)
+        strText.replace(at, std::strlen(lpszMarker), strValue);
+}
+
+} // namespace
+
+std::optional<std::string> CWinApp::GetCommandLineAnswer() const {
+    for (const std::string& strArgument : m_arguments) {
+        if (strArgument == "--version")
+            return VersionLine(m_strAppName);
+        if (strArgument == "--help") {
+            std::string strUsage;
+            AfxLoadString(IDS_COMMAND_LINE_USAGE, strUsage);
+            const std::string strProfile = GetProfilePath();
+            ReplaceArgument(strUsage, "%1", m_strExeName);
+            ReplaceArgument(strUsage, "%2",
+                            strProfile.empty() ? "no file: neither XDG_CONFIG_HOME nor HOME is set"
+                                               : strProfile);
+            return strUsage;
+        }
+    }
+    return std::nullopt;
 }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {

@@ -2,6 +2,7 @@
 #include "framework/CCmdTarget.h"
 #include "framework/CDocManager.h"
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
 
     void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // "--help" or "--version" among the arguments, as these exact words: the text to print on
+    // standard output instead of starting (the usage, string IDS_COMMAND_LINE_USAGE, or the
+    // title and the version record's version). Nothing for any other command line.
+    std::optional<std::string> GetCommandLineAnswer() const;
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
     // Creates the recent-file list of nMaxMRU entries and reads it from the profile.

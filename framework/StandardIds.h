@@ -43,6 +43,8 @@ inline constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 61697;
 inline constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 61698;
 inline constexpr UINT AFX_IDP_FAILED_INVALID_FORMAT = 61728;
 inline constexpr UINT AFX_IDP_UNREG_DONE = 61703;
+// This framework's own: what "--help" prints, with %1 the program's name and %2 its profile.
+inline constexpr UINT IDS_COMMAND_LINE_USAGE = 57400;
 
 // Window styles and placement.
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;

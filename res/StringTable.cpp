@@ -7,6 +7,26 @@ constexpr StringResource strings[] = {
     {IDR_MAINFRAME, "Morlisk\n\nMorlisk\nDezeride Files (*.blq)\n.blq\nMorlisk.Document\n"
                     "Morlisk Document"},
     {AFX_IDS_APP_TITLE, "Morlisk"},
+    {IDS_COMMAND_LINE_USAGE,
+     "Usage: %1 [OPTION] [GAME.blq]\n"
+     "Slide the fifteen tiles into order: click a tile next to the hole to move it.\n"
+     "\n"
+     "  GAME.blq     start with this saved game instead of a new deal\n"
+     "  --help       show this help, and end\n"
+     "  --version    show the version, and end\n"
+     "\n"
+     "Flags begin with \"/\" or \"-\" (/p and -p are the same):\n"
+     "  /p GAME.blq, /pt GAME.blq PRINTER DRIVER PORT\n"
+     "               load the game without showing it, print nothing, and end\n"
+     "  /Register, /Regserver, /Unregister, /Unregserver\n"
+     "               register nothing, and end\n"
+     "  /Embedding, /Automation\n"
+     "               start as without them\n"
+     "  /dde         end at once\n"
+     "Any other flag, and a lone \"-\" or \"/\", is ignored.\n"
+     "\n"
+     "The four most recent game files are kept in %2\n"
+     "($XDG_CONFIG_HOME/morlisk.INI, else ~/.config/morlisk.INI).\n"},
 };
 
 } // namespace

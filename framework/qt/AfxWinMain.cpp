@@ -1,6 +1,8 @@
 #include "framework/qt/AfxWinMain.h"
+#include "framework/CCommandLineInfo.h"
 #include "framework/CWinApp.h"
 #include "framework/CWnd.h"
+#include "framework/qt/DisplayFailureReport.h"
 #include "framework/qt/QtPlatform.h"
 #include "framework/qt/StopSignals.h"
 #include <QApplication>
@@ -8,40 +10,71 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
 
-int AfxWinMain(int argc, char** argv) {
-    QApplication qtApplication(argc, argv);
+namespace {
+
+// The program's own part: start-up, the message loop, and the end.
+int RunApplication(CWinApp& app) {
+    int nExitCode = 0;
+    if (app.InitInstance()) {
+        nExitCode = app.Run();
+    } else {
+        if (app.m_pMainWnd != nullptr)
+            app.m_pMainWnd->DestroyWindow();
+        nExitCode = app.ExitInstance();
+    }
+    if (app.m_pDocManager)
+        app.m_pDocManager->CloseAllDocuments(TRUE);
+    return nExitCode;
+}
+
+// "--help" and "--version": their text on standard output, and nothing else happens.
+int Answer(const std::string& strAnswer) {
+    const bool bWritten = std::fputs(strAnswer.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    return bWritten ? 0 : 1;
+}
+
+int RunOnQt(CWinApp& app, int argc, char** argv) {
+    std::unique_ptr<QApplication> qtApplication;
+    {
+        framework::DisplayFailureReport report(app.m_strExeName);
+        qtApplication = std::make_unique<QApplication>(argc, argv);
+    }
     framework::QtPlatform platform;
     framework::SetPlatform(&platform);
-
-    int nExitCode = 1;
-    if (CWinApp* pApp = AfxGetApp()) {
-        // Told to stop, or the session ends: boxes and dialogs close first, then the game
-        // closes as at Exit and the profile is written when the loop has ended.
-        auto endSession = [pApp] {
-            while (QWidget* modal = QApplication::activeModalWidget())
-                if (!modal->close())
-                    break;
-            QTimer::singleShot(0, [pApp] { pApp->OnEndSession(); });
-        };
-        framework::StopSignals stopSignals(endSession);
-        QObject::connect(&qtApplication, &QGuiApplication::commitDataRequest, endSession);
-        std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-        pApp->SetProgramFile(argc > 0 ? argv[0] : "", std::move(arguments));
-        if (pApp->InitInstance()) {
-            nExitCode = pApp->Run();
-        } else {
-            if (pApp->m_pMainWnd != nullptr)
-                pApp->m_pMainWnd->DestroyWindow();
-            nExitCode = pApp->ExitInstance();
-        }
-        if (pApp->m_pDocManager)
-            pApp->m_pDocManager->CloseAllDocuments(TRUE);
-    } else {
-        std::fputs("morlisk: no application object\n", stderr);
-    }
-
+    // Told to stop, or the session ends: boxes and dialogs close first, then the game closes
+    // as at Exit and the profile is written when the loop has ended.
+    auto endSession = [&app] {
+        while (QWidget* modal = QApplication::activeModalWidget())
+            if (!modal->close())
+                break;
+        QTimer::singleShot(0, [&app] { app.OnEndSession(); });
+    };
+    framework::StopSignals stopSignals(endSession);
+    QObject::connect(qtApplication.get(), &QGuiApplication::commitDataRequest, endSession);
+    const int nExitCode = RunApplication(app);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     framework::SetPlatform(nullptr);
     return nExitCode;
+}
+
+} // namespace
+
+int AfxWinMain(int argc, char** argv) {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr) {
+        std::fputs("morlisk: no application object\n", stderr);
+        return 1;
+    }
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    pApp->SetProgramFile(argc > 0 ? argv[0] : "", std::move(arguments));
+    if (std::optional<std::string> answer = pApp->GetCommandLineAnswer())
+        return Answer(*answer);
+    CCommandLineInfo cmdInfo;
+    pApp->ParseCommandLine(cmdInfo);
+    // The forms that show nothing need no display, and no toolkit at all.
+    if (cmdInfo.EndsWithoutShowing())
+        return RunApplication(*pApp);
+    return RunOnQt(*pApp, argc, argv);
 }

@@ -6,11 +6,35 @@
 #include "framework/StandardIds.h"
 #include "framework/qt/IconLoader.h"
 #include "framework/qt/ShortcutKeys.h"
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStyle>
 
 namespace framework {
+namespace {
+
+// F10 puts the keyboard on the menu bar, as the desktops do: File is highlighted, Down or
+// Enter drops it, Escape leaves. Qt does that when Alt is tapped alone, so F10 taps it. (Qt
+// reports a modifier key's own event with that modifier turned round: the press is made
+// without Alt to read as Alt held, the release with it to read as Alt let go.) A style that
+// has no keyboard mode for its menu bar drops File at once instead.
+void PutKeyboardOnMenuBar(QMainWindow& window) {
+    QMenuBar* menuBar = window.menuBar();
+    if (!menuBar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, menuBar)) {
+        if (!menuBar->actions().isEmpty())
+            menuBar->setActiveAction(menuBar->actions().front());
+        return;
+    }
+    QKeyEvent altHeld(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &altHeld);
+    QKeyEvent altLetGo(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(&window, &altLetGo);
+}
+
+} // namespace
 
 QtFrameWindow::QtFrameWindow(CWnd& owner, const CREATESTRUCT& cs)
     : m_widget(new FrameWidget(owner)) {
@@ -25,6 +49,7 @@ QtFrameWindow::QtFrameWindow(CWnd& owner, const CREATESTRUCT& cs)
 
 // What the window's system menu gives on the desktop the program was made for: Alt+F4
 // closes, F1 asks for help. A window manager that takes Alt+F4 itself closes it the same way.
+// And what every Linux desktop gives: F10 for the menu bar, which is no command of its own.
 void QtFrameWindow::AddSystemKeys() {
     FrameWidget* widget = m_widget;
     auto* close = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), widget);
@@ -37,6 +62,9 @@ void QtFrameWindow::AddSystemKeys() {
         if (CWnd* pOwner = widget->Owner())
             pOwner->OnCommand(ID_HELP);
     });
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), widget);
+    QObject::connect(menuKey, &QShortcut::activated, widget,
+                     [widget] { PutKeyboardOnMenuBar(*widget); });
 }
 
 void QtFrameWindow::SetMenu(const MenuResource& menu) {

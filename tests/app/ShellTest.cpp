@@ -123,14 +123,49 @@ TEST(ShortcutTest, EachKeyDoesItsCommandWithExactlyItsModifiersAndTheRestNothing
     EXPECT_EQ(TestPlatform().m_nBeeps, 0);
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 
-    // The window carries the thirteen shortcuts of its table and the two of its system menu.
+    // The window carries the thirteen shortcuts of its table, the two of its system menu and
+    // the desktop's key for the menu bar.
     std::set<std::string> keys;
     for (QShortcut* shortcut : game.FrameWidget()->findChildren<QShortcut*>())
         keys.insert(shortcut->key().toString().toStdString());
     EXPECT_EQ(keys,
               (std::set<std::string>{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Z", "Ctrl+X", "Ctrl+C",
                                      "Ctrl+V", "Alt+Backspace", "Shift+Del", "Ctrl+Ins",
-                                     "Shift+Ins", "F6", "Shift+F6", "Alt+F4", "F1"}));
+                                     "Shift+Ins", "F6", "Shift+F6", "Alt+F4", "F1", "F10"}));
+}
+
+// F10 puts the keyboard on the menu bar with File highlighted but not dropped; Down or Enter
+// drops it, Escape leaves; by itself it commands nothing.
+TEST(ShortcutTest, F10PutsTheKeyboardOnTheMenuBar) {
+    GameWindow game;
+    QMenuBar* bar = MainWindow(game)->menuBar();
+    QMenu* file = bar->actions().front()->menu();
+    const auto before = game.Numbers();
+    for (Qt::Key then : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape}) {
+        const std::string what = QKeySequence(then).toString().toStdString();
+        game.ViewWidget()->setFocus();
+        QTest::keyClick(game.ViewWidget(), Qt::Key_F10);
+        QApplication::processEvents();
+        EXPECT_TRUE(bar->hasFocus()) << what;
+        EXPECT_EQ(bar->activeAction(), bar->actions().front()) << what;
+        EXPECT_FALSE(file->isVisible()) << what;
+
+        QTest::keyClick(QApplication::focusWidget(), then);
+        QApplication::processEvents();
+        EXPECT_EQ(file->isVisible(), then != Qt::Key_Escape) << what;
+        if (file->isVisible()) {
+            QTest::keyClick(file, Qt::Key_Escape);
+            QApplication::processEvents();
+            if (bar->hasFocus())
+                QTest::keyClick(bar, Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(bar->activeAction(), nullptr) << what;
+        EXPECT_TRUE(game.ViewWidget()->hasFocus()) << what << ": the board has the keyboard back";
+    }
+    EXPECT_EQ(game.Numbers(), before);
+    EXPECT_EQ(TestPlatform().m_nBeeps, 0);
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 }
 
 TEST(ShortcutTest, NothingFiresWhileABoxIsOpen) {

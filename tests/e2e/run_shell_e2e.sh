@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end test of what surrounds the board: Demo Mode and the About box from the menus'
-# mnemonics, a new game from its shortcut and Exit, all typed with xdotool at the real
+# mnemonics, a new game from its shortcut and from F10 and the menu bar, and Exit, all typed with xdotool at the real
 # window on a private Xvfb with no window manager and judged on screenshots.
 #
 # Usage: run_shell_e2e.sh MORLISK SCRATCH_DIR PIXEL_PROBE
@@ -123,6 +123,20 @@ check "Ctrl+N deals anew: digits per square $(layout new), $moved squares change
 # The same fifteen tiles and a hole, pixel for pixel, only elsewhere.
 tiles() { local k; for k in "${!md5[@]}"; do [[ $k == "$1":* ]] && echo "${md5[$k]}"; done | sort; }
 check "the new deal shows the same tiles and a hole, rearranged" same "$(tiles new)" "$(tiles before)"
+
+# --- F10 and the menu bar -------------------------------------------------------------------------
+# F10 then Escape leaves the board as it was; F10, Down (File drops, New Game highlighted)
+# and Return deal again, from the keyboard alone.
+newest=$(picture "$out/new.png")
+keys "$wid" F10 Escape
+sleep 0.3 # nothing is to happen: a moment for it to show if it did
+shot "$out/after-f10.png" || true
+check "F10 then Escape changes nothing" same "$(picture "$out/after-f10.png")" "$newest"
+keys "$wid" F10 Down
+shot "$out/f10-file.png" root || true # the screen, with the menu dropped over the window
+keys "$wid" Return
+check "F10, Down and Return deal a new game through the File menu" \
+    wait_for_change "$newest" "$out/f10-new.png"
 
 # --- Exit ----------------------------------------------------------------------------------------
 keys "$wid" alt+f x

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The command line without a display: "--help" and "--version" answer on standard output,
+# the forms that show nothing end as they always did, and everything else says in one line
+# that no display can be opened, with exit code 1. None of them writes a profile.
+#
+# Usage: command_line_check.sh MORLISK SOURCE_DIR
+set -uo pipefail
+bin=${1:?usage: command_line_check.sh MORLISK SOURCE_DIR}
+source_dir=${2:?usage: command_line_check.sh MORLISK SOURCE_DIR}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/config" "$scratch/home"
+failed=0
+fail() {
+    echo "FAILED: $*"
+    failed=1
+}
+
+# Runs the program with no display at all; sets out, err and status.
+run() {
+    out=$(cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        XDG_CONFIG_HOME="$scratch/config" HOME="$scratch/home" timeout 10 "$bin" "$@" 2>"$scratch/err")
+    status=$?
+    err=$(cat "$scratch/err")
+}
+
+no_display="morlisk: cannot open a display (DISPLAY is not set)"
+# arguments (words) | exit code | standard output, as a glob | standard error
+cases=(
+    "--version|0|Morlisk 2.0.0|"
+    "game.blq --version|0|Morlisk 2.0.0|"
+    "--help|0|Usage: morlisk \\[OPTION\\] \\[GAME.blq\\]*--version*/Register*$scratch/config/morlisk.INI*|"
+    "/Register|0||"
+    "-regserver|0||"
+    "/Unregister /Embedding|0||"
+    "/dde|0||"
+    "|1||$no_display"
+    "game.blq|1||$no_display"
+    # Only the two exact words answer; all else keeps its meaning: flags, ignored, or a file.
+    "--HELP|1||$no_display"
+    "-help|1||$no_display"
+    "--help=all|1||$no_display"
+    "/--version|1||$no_display"
+    "-|1||$no_display"
+)
+for entry in "${cases[@]}"; do
+    IFS='|' read -r words want_status want_out want_err <<<"$entry"
+    # shellcheck disable=SC2086 # the arguments are words
+    run $words
+    what="morlisk ${words:-(no arguments)}"
+    [[ $status == "$want_status" ]] || fail "$what: exit code $status, not $want_status"
+    # shellcheck disable=SC2053 # a glob on purpose
+    [[ $out == $want_out ]] || fail "$what: printed '$out'"
+    [[ $err == "$want_err" ]] || fail "$what: said on standard error '$err'"
+done
+
+# Without a display the toolkit is never asked; with one that does not answer, the same line.
+out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 XDG_CONFIG_HOME="$scratch/config" \
+    HOME="$scratch/home" timeout 10 "$bin" 2>&1)
+status=$?
+[[ $status == 1 && $out == "morlisk: cannot open a display (nothing answers at :97)" ]] ||
+    fail "with DISPLAY=:97: exit code $status, said '$out'"
+
+# The answers are the only output: one that cannot be written is a failure.
+env -u DISPLAY "$bin" --version >/dev/full 2>/dev/null
+[[ $? == 1 ]] || fail "--version into a full disk did not fail"
+
+left=$(cd "$scratch" && find config home -mindepth 1 | paste -sd ' ')
+[[ -z $left ]] || fail "a profile or other file was written: $left"
+
+# tools/play says so before it builds anything.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 bash "$source_dir/tools/play" 2>&1)
+status=$?
+[[ $status == 1 && $out == "tools/play: cannot open a display (DISPLAY is not set); "* ]] ||
+    fail "tools/play without a display: exit code $status, said '$out'"
+
+((failed == 0)) && echo "command line: all as it should be"
+exit $failed

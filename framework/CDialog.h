@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/AfxMessageBox.h"
 #include "framework/CCmdTarget.h"
 
 class CWnd;
@@ -13,8 +14,8 @@ public:
     // The code it ended with, or -1 when its template does not exist.
     virtual int DoModal();
     virtual BOOL OnInitDialog() { return TRUE; }
-    virtual void OnOK() { EndDialog(1); }
-    virtual void OnCancel() { EndDialog(2); }
+    virtual void OnOK() { EndDialog(IDOK); }
+    virtual void OnCancel() { EndDialog(IDCANCEL); }
     void EndDialog(int nResult);
 
     // For the platform while the dialog runs.

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CCmdTarget.h"
 #include "framework/CDocManager.h"
+#include "framework/StandardIds.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,7 +67,7 @@ public:
     std::string m_strExeName;
     std::vector<std::string> m_arguments; // after the program's own path
     CWnd* m_pMainWnd = nullptr;
-    int m_nCmdShow = 1; // SW_SHOWNORMAL, until the main window is first shown
+    int m_nCmdShow = SW_SHOWNORMAL; // until the main window is first shown
     std::unique_ptr<CDocManager> m_pDocManager;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     BOOL m_bSkipProfileWrite = FALSE;  // after the registration and DDE forms

@@ -5,6 +5,7 @@
 inline constexpr DWORD SS_LEFT = 0x00000000;
 inline constexpr DWORD SS_ICON = 0x00000003;
 inline constexpr DWORD SS_NOPREFIX = 0x00000080;
+inline constexpr DWORD SS_TYPEMASK = 0x0000001F;
 inline constexpr DWORD WS_GROUP = 0x00020000;
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CAPTION = 0x00C00000;

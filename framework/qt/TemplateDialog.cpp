@@ -88,7 +88,7 @@ void TemplateDialog::AddControl(const DialogItemResource& item) {
     label->setFocusPolicy(Qt::NoFocus);
     label->setTextFormat(Qt::PlainText);
     const QPoint at(ToPixelsX(item.x), ToPixelsY(item.y));
-    if ((item.style & 0x1F) == SS_ICON) {
+    if ((item.style & SS_TYPEMASK) == SS_ICON) {
         // An icon control takes the icon's own size, not the template's.
         const QPixmap pixmap = LoadIconImage(item.nIconID, 32);
         label->setPixmap(pixmap);

@@ -12,7 +12,6 @@ inline constexpr UINT VK_BACK = 0x08;
 inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
 inline constexpr UINT VK_F1 = 0x70;
-inline constexpr UINT VK_F4 = 0x73;
 inline constexpr UINT VK_F6 = 0x75;
 
 // One shortcut: exactly these modifiers with this key send this command.

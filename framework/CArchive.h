@@ -18,7 +18,6 @@ public:
 
     // Loading reads from bytes; storing appends to them.
     CArchive(std::vector<BYTE>& bytes, Mode mode) : m_bytes(bytes), m_mode(mode) {}
-    BOOL IsLoading() const { return m_mode == load; }
     BOOL IsStoring() const { return m_mode == store; }
 
     CArchive& operator<<(int value);

@@ -8,9 +8,7 @@ class CCmdUI {
 public:
     explicit CCmdUI(UINT nID) : m_nID(nID) {}
     void Enable(BOOL bOn = TRUE) { m_bEnabled = bOn; }
-    void SetCheck(int nCheck = 1) { m_nCheck = nCheck; }
 
     UINT m_nID;
     BOOL m_bEnabled = TRUE;
-    int m_nCheck = 0;
 };

@@ -52,8 +52,7 @@ void CCommandLineInfo::ParseFlag(const std::string& strFlag) {
         m_nShellCommand = AppUnregister;
     else if (EqualsIgnoringCase(strFlag, "embedding"))
         m_bRunEmbedded = TRUE;
-    else if (EqualsIgnoringCase(strFlag, "automation"))
-        m_bRunAutomated = TRUE;
+    // "/Automation" is taken as any other flag: the program starts as without it.
 }
 
 void CCommandLineInfo::ParseNotFlag(const std::string& strParam) {

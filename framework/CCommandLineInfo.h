@@ -33,7 +33,6 @@ public:
     std::string m_strDriverName;
     std::string m_strPortName;
     BOOL m_bRunEmbedded = FALSE;
-    BOOL m_bRunAutomated = FALSE;
 
 private:
     void ParseFlag(const std::string& strFlag);

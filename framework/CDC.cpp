@@ -25,8 +25,8 @@ CFont& CDC::StockFont() {
 
 framework::TextStyle CDC::CurrentTextStyle() const {
     const LOGFONT* lf = m_pSelectedFont->GetLogFont();
-    return {lf ? *lf : *StockFont().GetLogFont(), m_nBkMode == TRANSPARENT, m_crText,
-            m_crBackground};
+    return {lf ? *lf : *StockFont().GetLogFont(), m_nBkMode == TRANSPARENT, TEXT_COLOR,
+            BACKGROUND_COLOR};
 }
 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF crColor) {
@@ -53,12 +53,6 @@ int CDC::SetBkMode(int nBkMode) {
     return nOld;
 }
 
-COLORREF CDC::SetTextColor(COLORREF crColor) {
-    COLORREF crOld = m_crText;
-    m_crText = crColor;
-    return crOld;
-}
-
 int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
     if (!m_pSurface || !lpRect)
         return 0;
@@ -71,8 +65,4 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount) {
         return FALSE;
     m_pSurface->TextOut(x, y, TextOf(lpszString, nCount), CurrentTextStyle());
     return TRUE;
-}
-
-BOOL CDC::TextOut(int x, int y, const std::string& str) {
-    return TextOut(x, y, str.c_str(), static_cast<int>(str.size()));
 }

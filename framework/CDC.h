@@ -7,7 +7,6 @@
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
 
-inline constexpr UINT DT_LEFT = 0x0000;
 inline constexpr UINT DT_CENTER = 0x0001;
 inline constexpr UINT DT_RIGHT = 0x0002;
 inline constexpr UINT DT_VCENTER = 0x0004;
@@ -20,7 +19,6 @@ inline constexpr UINT BDR_SUNKENOUTER = 0x0002;
 inline constexpr UINT BDR_RAISEDINNER = 0x0004;
 inline constexpr UINT BDR_SUNKENINNER = 0x0008;
 inline constexpr UINT EDGE_RAISED = BDR_RAISEDOUTER | BDR_RAISEDINNER;
-inline constexpr UINT EDGE_SUNKEN = BDR_SUNKENOUTER | BDR_SUNKENINNER;
 inline constexpr UINT BF_LEFT = 0x0001;
 inline constexpr UINT BF_TOP = 0x0002;
 inline constexpr UINT BF_RIGHT = 0x0004;
@@ -39,11 +37,9 @@ public:
     BOOL DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags);
     CFont* SelectObject(CFont* pFont); // returns the font selected before
     int SetBkMode(int nBkMode);
-    COLORREF SetTextColor(COLORREF crColor);
     // nCount -1: the text runs to its terminating NUL. Clipped to the rectangle.
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
     BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount);
-    BOOL TextOut(int x, int y, const std::string& str);
 
 protected:
     void Attach(framework::DrawingSurface* pSurface) { m_pSurface = pSurface; }
@@ -55,6 +51,7 @@ private:
     framework::DrawingSurface* m_pSurface;
     CFont* m_pSelectedFont = &StockFont();
     int m_nBkMode = OPAQUE;
-    COLORREF m_crText = RGB(0, 0, 0);
-    COLORREF m_crBackground = RGB(255, 255, 255);
+    // Text is drawn in the device context's defaults: nothing here changes them.
+    static constexpr COLORREF TEXT_COLOR = RGB(0, 0, 0);
+    static constexpr COLORREF BACKGROUND_COLOR = RGB(255, 255, 255);
 };

@@ -22,7 +22,6 @@ public:
 
     ~CDocTemplate() override;
 
-    UINT GetResourceID() const { return m_nIDResource; }
     virtual BOOL GetDocString(std::string& rString, DocStringIndex index) const;
     // Loads the template string; the document manager calls it when the template is added.
     virtual void LoadTemplate();

@@ -22,7 +22,6 @@ public:
     virtual void SetPathName(LPCTSTR lpszPathName);
     BOOL IsModified() const { return m_bModified; }
     void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
     const std::vector<CView*>& GetViews() const { return m_views; }
 
     // Forgets the file and clears the modified flag; a program deals its new data after it.

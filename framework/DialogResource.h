@@ -12,7 +12,6 @@ inline constexpr DWORD WS_CAPTION = 0x00C00000;
 inline constexpr DWORD WS_SYSMENU = 0x00080000;
 inline constexpr DWORD DS_MODALFRAME = 0x00000080;
 inline constexpr DWORD DS_SETFONT = 0x00000040;
-inline constexpr DWORD DS_CENTER = 0x00000800;
 inline constexpr WORD STATIC_CLASS = 0x0082;
 inline constexpr int IDC_STATIC = -1;
 

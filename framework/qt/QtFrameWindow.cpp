@@ -96,8 +96,6 @@ void QtFrameWindow::SetMenu(const MenuResource& menu) {
                 CCmdUI state(action->data().toUInt());
                 pFrame->GetCommandState(state);
                 action->setEnabled(state.m_bEnabled != FALSE);
-                action->setCheckable(state.m_nCheck != 0);
-                action->setChecked(state.m_nCheck != 0);
             }
         });
     }

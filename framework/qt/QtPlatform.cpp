@@ -118,10 +118,7 @@ int QtPlatform::MessageBox(PlatformWindow* pOwner, const std::string& text,
 }
 
 void QtPlatform::Beep(DWORD, DWORD) {
-    if (m_beepObserver)
-        m_beepObserver();
-    else
-        QApplication::beep();
+    QApplication::beep();
 }
 
 std::optional<COLORREF> QtPlatform::ChooseColor(PlatformWindow* pOwner, COLORREF crInitial,

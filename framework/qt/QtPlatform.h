@@ -2,7 +2,6 @@
 #include "framework/Platform.h"
 #include "framework/qt/NoToolkitSettingsFile.h"
 #include <QPointer>
-#include <functional>
 
 class QEventLoop;
 class QWidget;
@@ -33,8 +32,6 @@ public:
     int RunMessageLoop() override;
     void PostQuitMessage(int nExitCode) override;
 
-    // Lets a test see each beep instead of hearing it.
-    void SetBeepObserver(std::function<void()> observer) { m_beepObserver = std::move(observer); }
     bool QuitPosted() const { return m_bQuitPosted; }
     void ForgetQuit() { m_bQuitPosted = false; }
     int QuitCode() const { return m_nQuitCode; }
@@ -48,7 +45,6 @@ private:
     // itself.
     QPointer<FileDialog> m_pOpenDialog;
     QPointer<FileDialog> m_pSaveDialog;
-    std::function<void()> m_beepObserver;
     bool m_bQuitPosted = false;
     int m_nQuitCode = 0;
     QEventLoop* m_pMainLoop = nullptr; // while RunMessageLoop runs

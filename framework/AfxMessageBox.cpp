@@ -1,6 +1,5 @@
 #include "framework/AfxMessageBox.h"
 #include "framework/AfxLoadString.h"
-#include "framework/Beep.h"
 #include "framework/CWinApp.h"
 #include "framework/Platform.h"
 #include <string>
@@ -15,9 +14,4 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
     std::string strPrompt;
     AfxLoadString(nIDPrompt, strPrompt);
     return AfxMessageBox(strPrompt.c_str(), nType, nIDHelp == UINT(-1) ? nIDPrompt : nIDHelp);
-}
-
-BOOL Beep(DWORD dwFreq, DWORD dwDuration) {
-    framework::GetPlatform().Beep(dwFreq, dwDuration);
-    return TRUE;
 }

@@ -9,10 +9,3 @@ const CRuntimeClass* CObject::GetRuntimeClass() const {
 bool CObject::IsKindOf(const CRuntimeClass* pClass) const {
     return GetRuntimeClass()->IsDerivedFrom(pClass);
 }
-
-bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
-    for (const CRuntimeClass* p = this; p != nullptr; p = p->m_pBaseClass)
-        if (p == pBaseClass)
-            return true;
-    return false;
-}

@@ -5,13 +5,11 @@
 #include "framework/CDocTemplate.h"
 #include "framework/CRecentFileList.h"
 #include "framework/CWnd.h"
-#include "framework/FileForReading.h"
 #include "framework/Platform.h"
+#include "framework/ProfileFile.h"
 #include "framework/ResourceTables.h"
-#include "framework/SafeFileWriter.h"
 #include "framework/StandardIds.h"
 #include <cassert>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -80,33 +78,6 @@ std::string CWinApp::GetProfilePath() const {
     return (folder / (m_strExeName + ".INI")).string();
 }
 
-namespace {
-
-// No profile of this program comes near this; a larger file is not ours to rewrite.
-constexpr std::size_t PROFILE_LIMIT = 1024 * 1024;
-
-enum class ProfileState { Missing, Read, Unreadable };
-
-// Reads the profile without waiting on it and without throwing: anything that is there but
-// cannot be read whole as a file (a folder, a pipe, another user's file) is unreadable.
-ProfileState ReadProfile(const std::string& strPath, framework::IniFile& profile) {
-    framework::FileForReading file(strPath);
-    if (file.OpenError() == ENOENT)
-        return ProfileState::Missing;
-    std::vector<BYTE> bytes;
-    int nError = file.OpenError();
-    if (nError == 0)
-        nError = file.ReadStart(PROFILE_LIMIT + 1, bytes);
-    if (int nCloseError = file.Close(); nError == 0)
-        nError = nCloseError;
-    if (nError != 0 || bytes.size() > PROFILE_LIMIT)
-        return ProfileState::Unreadable;
-    profile = framework::IniFile(std::string(bytes.begin(), bytes.end()));
-    return ProfileState::Read;
-}
-
-} // namespace
-
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     m_pRecentFileList =
         std::make_unique<CRecentFileList>("Recent File List", "File%d", static_cast<int>(nMaxMRU));
@@ -115,7 +86,8 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
         return;
     framework::IniFile profile;
     // A profile that cannot be read is never written over: the list is kept in memory only.
-    m_bProfileUnreadable = ReadProfile(strPath, profile) == ProfileState::Unreadable;
+    m_bProfileUnreadable =
+        framework::ProfileFile(strPath).Read(profile) == framework::ProfileFile::State::Unreadable;
     m_pRecentFileList->ReadList(profile);
 }
 
@@ -123,22 +95,9 @@ void CWinApp::SaveStdProfileSettings() {
     const std::string strPath = GetProfilePath();
     if (m_bSkipProfileWrite || m_bProfileUnreadable || !m_pRecentFileList || strPath.empty())
         return;
-    // Read again now: other sections stay as they are in the file at this moment.
-    framework::IniFile profile;
-    const ProfileState state = ReadProfile(strPath, profile);
-    if (state == ProfileState::Unreadable ||
-        (state == ProfileState::Missing && m_pRecentFileList->IsEmpty()))
-        return;
-    const std::string strBefore = profile.ToText();
-    m_pRecentFileList->WriteList(profile);
-    const std::string strText = profile.ToText();
-    if (state == ProfileState::Read && strText == strBefore)
-        return;
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), ec);
-    framework::RemoveLeftoverTemporaries(strPath);
-    framework::WriteFileSafely(
-        strPath, std::span(reinterpret_cast<const BYTE*>(strText.data()), strText.size()));
+    framework::ProfileFile(strPath).Update(
+        [this](framework::IniFile& profile) { m_pRecentFileList->WriteList(profile); },
+        !m_pRecentFileList->IsEmpty());
 }
 
 void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {

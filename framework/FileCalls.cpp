@@ -33,4 +33,35 @@ bool ShouldRetry(int nError) noexcept {
     return nError == EINTR && !IsStopRequested();
 }
 
+int ReadFully(int fd, std::span<BYTE> buffer, std::size_t& nRead) {
+    nRead = 0;
+    while (nRead < buffer.size()) {
+        ssize_t n = GetFileCalls().read(fd, buffer.data() + nRead, buffer.size() - nRead);
+        if (n < 0 && ShouldRetry(errno))
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        nRead += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int WriteFully(int fd, std::span<const BYTE> bytes, off_t offset) {
+    std::size_t nDone = 0;
+    while (nDone < bytes.size()) {
+        ssize_t n = GetFileCalls().pwrite(fd, bytes.data() + nDone, bytes.size() - nDone,
+                                          offset + static_cast<off_t>(nDone));
+        if (n < 0 && ShouldRetry(errno))
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENOSPC;
+        nDone += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 } // namespace framework

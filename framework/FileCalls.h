@@ -1,6 +1,8 @@
 #pragma once
+#include "framework/AfxTypes.h"
 #include <cerrno>
 #include <functional>
+#include <span>
 #include <sys/types.h>
 
 namespace framework {
@@ -31,5 +33,12 @@ inline constexpr int NOT_A_FILE_ERROR = EBADF;
 // Whether a call that failed with nError should be made again: it was interrupted by a
 // signal, and not by the one that tells the program to stop.
 bool ShouldRetry(int nError) noexcept;
+
+// Reads until `buffer` is full or the file ends, however the kernel splits it. 0 or errno;
+// nRead tells how much came either way.
+int ReadFully(int fd, std::span<BYTE> buffer, std::size_t& nRead);
+// Writes all of `bytes` at `offset`, however the kernel splits it; a write that stores
+// nothing is a full disk. 0 or errno.
+int WriteFully(int fd, std::span<const BYTE> bytes, off_t offset);
 
 } // namespace framework

@@ -53,21 +53,10 @@ int FileForReading::ReadStart(std::size_t nLimit, std::vector<BYTE>& bytes) {
     if (m_fd < 0)
         return m_nOpenError != 0 ? m_nOpenError : EBADF;
     bytes.resize(nLimit);
-    std::size_t nDone = 0;
-    while (nDone < bytes.size()) {
-        ssize_t n = GetFileCalls().read(m_fd, bytes.data() + nDone, bytes.size() - nDone);
-        if (n < 0 && ShouldRetry(errno))
-            continue;
-        if (n < 0) {
-            bytes.clear();
-            return errno;
-        }
-        if (n == 0)
-            break;
-        nDone += static_cast<std::size_t>(n);
-    }
-    bytes.resize(nDone);
-    return 0;
+    std::size_t nRead = 0;
+    const int nError = ReadFully(m_fd, bytes, nRead);
+    bytes.resize(nError == 0 ? nRead : 0);
+    return nError;
 }
 
 int FileForReading::Close() {

@@ -20,7 +20,16 @@ struct ResourceTables {
     const VersionResource* pVersion = nullptr;
 };
 
+// The entry of a table with the number nID, or null.
+template <class T> const T* FindById(std::span<const T> table, UINT nID) {
+    for (const T& entry : table)
+        if (entry.nID == nID)
+            return &entry;
+    return nullptr;
+}
+
 // Null when the program has no such resource.
+const StringResource* FindProgramString(UINT nID);
 const MenuResource* FindMenu(UINT nID);
 const AcceleratorResource* FindAccelerators(UINT nID);
 const IconResource* FindIcon(UINT nID);

@@ -36,23 +36,6 @@ int OpenRetrying(const char* path, int flags, mode_t mode) {
     return fd;
 }
 
-// Writes everything, however the kernel splits it; a write that stores nothing is a full disk.
-int WriteAll(int fd, std::span<const BYTE> bytes, off_t offset) {
-    std::size_t nDone = 0;
-    while (nDone < bytes.size()) {
-        ssize_t n = GetFileCalls().pwrite(fd, bytes.data() + nDone, bytes.size() - nDone,
-                                          offset + static_cast<off_t>(nDone));
-        if (n < 0 && ShouldRetry(errno))
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return ENOSPC;
-        nDone += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
 int Flush(int fd) {
     return GetFileCalls().fdatasync(fd) == 0 ? 0 : errno;
 }
@@ -178,7 +161,7 @@ int WriteNewFile(const std::string& strTarget, std::span<const BYTE> bytes) {
     int fd = OpenRetrying(strTarget.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
-    int nError = WriteAll(fd, bytes, 0);
+    int nError = WriteFully(fd, bytes, 0);
     if (nError != 0)
         ::close(fd);
     else
@@ -200,7 +183,7 @@ int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes, bool
     struct stat st;
     int nError = ::fstat(fd, &st) != 0 ? errno : IsPipeOrSocket(st.st_mode) ? NOT_A_FILE_ERROR : 0;
     if (nError == 0)
-        nError = WriteAll(fd, bytes, 0);
+        nError = WriteFully(fd, bytes, 0);
     if (nError == 0 && bCut) {
         nError = Flush(fd);
         if (nError == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
@@ -233,7 +216,7 @@ int ReplaceFile(const std::string& strTarget, const struct stat& existing,
     }
     int nError = ::fchmod(fd, existing.st_mode & 07777) == 0 ? 0 : errno;
     if (nError == 0)
-        nError = WriteAll(fd, bytes, 0);
+        nError = WriteFully(fd, bytes, 0);
     if (nError != 0)
         ::close(fd);
     else

@@ -30,50 +30,12 @@ constexpr StringResource standardStrings[] = {
     {61870, "An attempt was made to access %1 past its end."},
 };
 
-const framework::ResourceTables* programResources = nullptr;
-
-template <class T> const T* FindById(std::span<const T> table, UINT nID) {
-    for (const T& entry : table)
-        if (entry.nID == nID)
-            return &entry;
-    return nullptr;
-}
-
 } // namespace
 
-namespace framework {
-
-ResourceRegistration::ResourceRegistration(const ResourceTables& tables) {
-    programResources = &tables;
-}
-
-const ResourceTables* GetProgramResources() {
-    return programResources;
-}
-
-const MenuResource* FindMenu(UINT nID) {
-    return programResources ? FindById(programResources->menus, nID) : nullptr;
-}
-
-const AcceleratorResource* FindAccelerators(UINT nID) {
-    return programResources ? FindById(programResources->accelerators, nID) : nullptr;
-}
-
-const IconResource* FindIcon(UINT nID) {
-    return programResources ? FindById(programResources->icons, nID) : nullptr;
-}
-
-const DialogResource* FindDialog(UINT nID) {
-    return programResources ? FindById(programResources->dialogs, nID) : nullptr;
-}
-
-} // namespace framework
-
 BOOL AfxLoadString(UINT nID, std::string& rString) {
-    const StringResource* entry =
-        programResources ? FindById(programResources->strings, nID) : nullptr;
+    const StringResource* entry = framework::FindProgramString(nID);
     if (entry == nullptr)
-        entry = FindById(std::span<const StringResource>(standardStrings), nID);
+        entry = framework::FindById(std::span<const StringResource>(standardStrings), nID);
     if (entry == nullptr)
         return FALSE;
     rString = entry->lpszText;

@@ -39,6 +39,9 @@ BOOL CBloqDoc::OnNewDocument() {
     for (int i = 0; i < SQUARES; ++i)
         m_pSquares[i]->m_nNumber = i;
 
+    // 101 exchanges with the factors 15 and 32767, not 16 and 32768, are the game's own deal,
+    // not a slip: they keep the hole at the bottom right unless a draw is exactly 32767, and
+    // every start deals the same games as before.
     CBloqRandom& random = GetBloqRandom();
     for (int n = 0; n < 101; ++n) {
         int r1 = random.Rand();
@@ -112,6 +115,9 @@ void CBloqDoc::Serialize(CArchive& ar) {
     }
 }
 
+// Both only hand over to the framework, which opens, reads or writes the file and reports
+// its failures; the board's own share is Serialize. They stay as the board's place in a
+// load and a save, and say TRUE exactly when the framework succeeded.
 BOOL CBloqDoc::OnOpenDocument(LPCTSTR lpszPathName) {
     return CDocument::OnOpenDocument(lpszPathName) ? TRUE : FALSE;
 }

@@ -213,6 +213,15 @@ wait_for_gone() {
     done
 }
 
+# Until file $1 holds exactly what file $2 holds, for at most 15 s.
+wait_for_same_file() {
+    local deadline=$((SECONDS + 15))
+    until cmp -s "$1" "$2"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # Board facts by screenshot name: state, digits and md5 of each square ("after:3:4").
 declare -A state digits md5 centre
 read_board() {

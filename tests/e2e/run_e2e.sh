@@ -55,20 +55,16 @@ moved=$(changed_squares before after)
 check "only those two squares changed, (1,1) among the rest (changed: $moved)" same "$moved" "3:4 4:4"
 
 # --- a tile away from the hole does not move --------------------------------------------------
-click 1 1
-sleep 0.3
-shot "$out/refused.png"
-check "a click on (1,1), away from the hole, leaves the window as it was" \
-    same "$(picture "$out/refused.png")" "$(picture "$out/after.png")"
 # X events are handled in order: once a later legal move has shown, anything the click on
-# (1,1) did would be on screen too.
+# (1,1) did would be on screen too, so no fixed wait is needed to see that it did nothing.
+click 1 1
 click 3 3
 wait_for_change "$(picture "$out/after.png")" "$out/after2.png" ||
     fatal "clicking the tile left of the hole changed nothing within 15 s"
 board "$out/after2.png" || fatal "no board after the second move: $(cat "$out/after2.png.err")"
 read_board after2
 moved=$(changed_squares after after2)
-check "the next move slid (3,3) into the hole and changed nothing else (changed: $moved)" \
+check "a click on (1,1), away from the hole, did nothing; the next move slid (3,3) into the hole and changed nothing else (changed: $moved)" \
     same "$moved ${state[after2:3:3]} ${md5[after2:3:4]}" "3:3 3:4 blank ${md5[after:3:3]}"
 
 # --- closing the window ends the program -------------------------------------------------------

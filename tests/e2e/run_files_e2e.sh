@@ -93,6 +93,8 @@ for _ in 1 2 3; do
 done
 check "Return in the name field saves and closes the dialog" wait_for_gone "$dialog" '^Save As$'
 saved=$games/first.blq
+# The game writes the file once the dialog has gone: wait for it rather than look at once.
+wait_for_same_file "$saved" "$out/first-deal.blq" || true
 check "the file is saved as $saved, the extension added: the first deal's 64 bytes (got: $(numbers "$saved" 2>&1))" \
     cmp -s "$saved" "$out/first-deal.blq"
 

@@ -125,13 +125,24 @@ tiles() { local k; for k in "${!md5[@]}"; do [[ $k == "$1":* ]] && echo "${md5[$
 check "the new deal shows the same tiles and a hole, rearranged" same "$(tiles new)" "$(tiles before)"
 
 # --- F10 and the menu bar -------------------------------------------------------------------------
-# F10 then Escape leaves the board as it was; F10, Down (File drops, New Game highlighted)
-# and Return deal again, from the keyboard alone.
-newest=$(picture "$out/new.png")
+# F10 then Escape leaves the board as it was, with no menu over it: a move by a click after
+# them changes just its two squares (X events are handled in order, so whatever the keys did
+# is on screen by then). F10, Down (File drops, New Game highlighted) and Return deal again,
+# from the keyboard alone.
 keys "$wid" F10 Escape
-sleep 0.3 # nothing is to happen: a moment for it to show if it did
-shot "$out/after-f10.png" || true
-check "F10 then Escape changes nothing" same "$(picture "$out/after-f10.png")" "$newest"
+for square in 1:1 1:2 1:3 1:4 2:1 2:2 2:3 2:4 3:1 3:2 3:3 3:4 4:1 4:2 4:3 4:4; do
+    [[ ${state[new:$square]} == blank ]] && hole=$square
+done
+row=${hole%:*} col=${hole#*:}
+neighbour="$((row > 1 ? row - 1 : row + 1)):$col"
+click "${neighbour%:*}" "${neighbour#*:}"
+wait_for_change "$(picture "$out/new.png")" "$out/after-f10.png" ||
+    fatal "after F10 and Escape a click next to the hole changed nothing within 15 s"
+board "$out/after-f10.png" || fatal "no board after F10, Escape and a move: $(cat "$out/after-f10.png.err")"
+read_board after-f10
+check "F10 then Escape left the board to the player: the next click moved just its two squares (changed: $(changed_squares new after-f10))" \
+    same "$(changed_squares new after-f10 | tr ' ' '\n' | sort | paste -sd ' ')" "$(printf '%s\n' "$hole" "$neighbour" | sort | paste -sd ' ')"
+newest=$(picture "$out/after-f10.png")
 keys "$wid" F10 Down
 shot "$out/f10-file.png" root || true # the screen, with the menu dropped over the window
 keys "$wid" Return

@@ -1,9 +1,11 @@
 # Renders the icon at one size as a PNG:
-#   cmake -DSVG=morlisk.svg -DSIZE=22 -DPNG=out.png -DRSVG_CONVERT=rsvg-convert -P RenderIcon.cmake
+#   cmake -DSVG=morlisk.svg -DSIZE=22 -DPNG=out.png -DRSVG_CONVERT=rsvg-convert \
+#         -P RenderIcon.cmake
 # The drawing sits on a 16-unit grid. At a size that is no multiple of 16 a grid line would
 # fall between pixels and every edge on it would blur, so each whole unit first goes to its
-# nearest pixel (halves to the even one, which keeps the two arrows mirror images) and a
-# coordinate between two whole units keeps its place between their pixels.
+# nearest pixel (a half to the even one, so the lower arrow stays the upper one turned half
+# round) and a coordinate between two whole units keeps its place between their pixels.
+# Sizes that are multiples of 16 come out exactly as drawn.
 foreach(name SVG SIZE PNG RSVG_CONVERT)
     if(NOT DEFINED ${name})
         message(FATAL_ERROR "RenderIcon.cmake: ${name} is not set")

@@ -16,7 +16,8 @@ fail() { echo "$*"; status=1; }
 
 for tool in desktop-file-validate appstreamcli xmllint update-mime-database \
     update-desktop-database xdg-mime mimetype man lexgrog file; do
-    command -v "$tool" >/dev/null || fail "missing tool: $tool (tools/require-packages.sh installs it)"
+    command -v "$tool" >/dev/null ||
+        fail "missing tool: $tool (tools/require-packages.sh installs it)"
 done
 [[ $status -eq 0 ]] || exit $status
 
@@ -72,7 +73,8 @@ lexgrog "$page" | grep -q '"morlisk - ' || fail "lexgrog finds no NAME line in $
 # The icons: a PNG of each size the entry's icon name is looked up in, and the drawing.
 for size in 16 22 24 32 48 64 128 256; do
     png=$share/icons/hicolor/${size}x${size}/apps/$id.png
-    file "$png" | grep -q "PNG image data, $size x $size," || fail "not a $size x $size PNG: $png"
+    file "$png" | grep -q "PNG image data, $size x $size," ||
+        fail "not a $size x $size PNG: $png"
 done
 svg=$share/icons/hicolor/scalable/apps/$id.svg
 file "$svg" | grep -q 'SVG' && xmllint --noout "$svg" || fail "not an SVG image: $svg"

@@ -20,7 +20,10 @@ if ! "$source_dir/tools/package" "$out" >"$log" 2>&1 </dev/null; then
     exit 1
 fi
 debs=("$out"/morlisk_*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "not one package in $out: ${debs[*]}"; exit 1; }
+if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
+    echo "not one package in $out: ${debs[*]}"
+    exit 1
+fi
 deb=${debs[0]}
 
 # Debian's own fields say what CMake's project says.
@@ -44,7 +47,8 @@ done
 for file in "${expected[@]}"; do
     grep -qx "$file" <<<"$contents" || fail "not in the package: $file"
 done
-allowed='^/usr/(games/morlisk|share/(applications|metainfo|mime/packages|man/man6|icons/hicolor|doc/morlisk|lintian/overrides)/)'
+folders='applications|metainfo|mime/packages|man/man6|icons/hicolor|doc/morlisk|lintian/overrides'
+allowed="^/usr/(games/morlisk\$|share/($folders)/)"
 while read -r file; do
     [[ $file =~ $allowed ]] || fail "in the package but not expected: $file"
 done <<<"$contents"
@@ -56,20 +60,22 @@ mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/d
 touch "$root/var/lib/dpkg/status"
 dpkg_here=(dpkg --root="$root" --log="$scratch/dpkg.log" --force-not-root)
 "${dpkg_here[@]}" --force-depends --install "$deb" >"$log" 2>&1 || { cat "$log"; exit 1; }
-[[ $(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Status}' morlisk) == "install ok installed" ]] ||
-    fail "dpkg does not hold the package as installed"
+installed=$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Status}' morlisk)
+[[ $installed == "install ok installed" ]] || fail "dpkg holds the package as \"$installed\""
 for file in "${expected[@]}"; do
     [[ -s $root$file ]] || fail "not installed: $file"
 done
 [[ -x $root/usr/games/morlisk ]] || fail "not executable: /usr/games/morlisk"
-if ! out=$(appstreamcli validate-tree --no-net "$root" 2>&1) || grep -Eq '^ *[EWI]: ' <<<"$out"; then
+if ! out=$(appstreamcli validate-tree --no-net "$root" 2>&1) ||
+    grep -Eq '^ *[EWI]: ' <<<"$out"; then
     fail "appstreamcli validate-tree: $out"
 fi
 # The desktop's caches are made in a copy, as they belong to no package.
 cp -a "$root/usr/share" "$scratch/share"
 export XDG_DATA_DIRS=$scratch/share XDG_DATA_HOME=$scratch/none XDG_CONFIG_HOME=$scratch/none \
     XDG_CONFIG_DIRS=$scratch/none
-update-mime-database "$scratch/share/mime" && update-desktop-database "$scratch/share/applications" ||
+{ update-mime-database "$scratch/share/mime" &&
+    update-desktop-database "$scratch/share/applications"; } ||
     fail "the desktop's caches cannot be made from the installed files"
 head -c 64 /dev/zero >"$scratch/saved.blq"
 found=$(xdg-mime query filetype "$scratch/saved.blq" 2>&1) || true
@@ -84,7 +90,8 @@ lexgrog "$root/usr/share/man/man6/morlisk.6.gz" | grep -q '"morlisk - ' ||
 "${dpkg_here[@]}" --purge morlisk >"$log" 2>&1 || { cat "$log"; exit 1; }
 dpkg-query --admindir="$root/var/lib/dpkg" -W morlisk >/dev/null 2>&1 &&
     fail "dpkg still knows the package after it was removed"
-left=$(cd "$root" && find . -mindepth 1 ! -path './var' ! -path './var/lib' ! -path './var/lib/dpkg*')
+left=$(cd "$root" &&
+    find . -mindepth 1 ! -path ./var ! -path ./var/lib ! -path './var/lib/dpkg*')
 [[ -z $left ]] || fail "left behind after removal: $left"
 
 [[ $status -eq 0 ]] && echo "package: $(basename "$deb") built, installed and removed cleanly"

@@ -1,4 +1,5 @@
-# Sourced by tools/play and tools/test: installs the Debian packages a command needs.
+# Sourced by tools/play, tools/test and tools/package: installs the Debian packages a
+# command needs.
 # As root, or through sudo, it runs apt-get; otherwise it prints the line to run and stops.
 
 require_packages() {
@@ -30,3 +31,11 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
 # And to run the whole test suite: the end-to-end tests on a virtual X server, clang for the
 # sanitizer builds and fuzz targets.
 TEST_PACKAGES=(file clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev)
+# The icon's PNG sizes are rendered from its drawing when the game is built.
+BUILD_PACKAGES+=(librsvg2-bin)
+# To build the Debian package and check it: tools/package, and the test that runs it.
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian)
+# The validators of the installed desktop files (tests/app/install_check.sh), and the
+# package tools for the package test.
+TEST_PACKAGES+=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
+    libfile-mimeinfo-perl man-db "${PACKAGE_PACKAGES[@]}")

@@ -1,24 +1,83 @@
 #!/usr/bin/env bash
-# Installs into a scratch prefix and checks that the desktop finds the program, its entry
-# and its icons where it looks for them, and that nothing registers a file type.
+# Installs into a scratch prefix and checks it as the desktop reads it: the entry, the
+# metadata, the saved-game type, the manual page and the icons pass their validators, and a
+# saved game's file type and the program that opens it are found through the prefix alone.
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+id=org.example.morlisk
+type=application/x-morlisk-game
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
+share=$prefix/share
 status=0
-for file in bin/morlisk share/applications/morlisk.desktop \
-    share/icons/hicolor/32x32/apps/morlisk.png share/icons/hicolor/16x16/apps/morlisk.png; do
-    [[ -s $prefix/$file ]] || { echo "missing: $file"; status=1; }
+fail() { echo "$*"; status=1; }
+
+for tool in desktop-file-validate appstreamcli xmllint update-mime-database \
+    update-desktop-database xdg-mime mimetype man lexgrog file; do
+    command -v "$tool" >/dev/null ||
+        fail "missing tool: $tool (tools/require-packages.sh installs it)"
 done
-[[ -x $prefix/bin/morlisk ]] || { echo "not executable: bin/morlisk"; status=1; }
-entry=$prefix/share/applications/morlisk.desktop
-grep -qx 'Exec=morlisk' "$entry" || { echo "the entry does not start morlisk"; status=1; }
-grep -qx 'Icon=morlisk' "$entry" || { echo "the entry names no icon"; status=1; }
-if grep -q '^MimeType=' "$entry"; then echo "the entry registers a file type"; status=1; fi
-for size in 16 32; do
-    file "$prefix/share/icons/hicolor/${size}x${size}/apps/morlisk.png" | grep -q "PNG image data, $size x $size" ||
-        { echo "icon $size is not a $size x $size PNG"; status=1; }
+[[ $status -eq 0 ]] || exit $status
+
+[[ -x $prefix/bin/morlisk ]] || fail "not installed: an executable bin/morlisk"
+for old in share/applications/morlisk.desktop share/icons/hicolor/16x16/apps/morlisk.png \
+    share/icons/hicolor/32x32/apps/morlisk.png; do
+    [[ ! -e $prefix/$old ]] || fail "still installed under its old name: $old"
 done
+
+# The launcher entry: valid, and what it names is installed.
+entry=$share/applications/$id.desktop
+out=$(desktop-file-validate "$entry" 2>&1) || true
+[[ -z $out ]] || fail "desktop-file-validate $entry: $out"
+grep -qx 'Exec=morlisk %f' "$entry" || fail "the entry does not start morlisk with the file"
+grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
+
+# The metadata: valid, alone and against the installed tree (entry, icons); notes marked
+# pedantic are allowed, errors, warnings and infos are not.
+metainfo=$share/metainfo/$id.metainfo.xml
+for run in "validate --no-net $metainfo" "validate-tree --no-net $prefix"; do
+    # shellcheck disable=SC2086
+    if ! out=$(appstreamcli $run 2>&1) || grep -Eq '^ *[EWI]: ' <<<"$out"; then
+        fail "appstreamcli $run: $out"
+    fi
+done
+
+# The saved-game type: well-formed, taken by update-mime-database without a word, and a
+# .blq file is that type and opens in the game, with only the prefix to go by.
+mime=$share/mime/packages/$id.xml
+xmllint --noout "$mime" || fail "xmllint: $mime is not well-formed"
+schema=$(find /usr/share -name 'shared-mime-info*.xsd' -print -quit 2>/dev/null || true)
+if [[ -n $schema ]]; then
+    xmllint --noout --schema "$schema" "$mime" 2>&1 || fail "$mime does not follow $schema"
+fi
+export XDG_DATA_DIRS=$share XDG_DATA_HOME=$scratch/none XDG_CONFIG_HOME=$scratch/none \
+    XDG_CONFIG_DIRS=$scratch/none
+out=$(update-mime-database "$share/mime" 2>&1) || fail "update-mime-database failed"
+[[ -z $out ]] || fail "update-mime-database: $out"
+update-desktop-database "$share/applications" || fail "update-desktop-database failed"
+head -c 64 /dev/zero >"$scratch/saved.blq"
+found=$(xdg-mime query filetype "$scratch/saved.blq" 2>&1) || true
+[[ $found == "$type" ]] || fail "a .blq file is \"$found\", not $type"
+found=$(xdg-mime query default "$type" 2>&1) || true
+[[ $found == "$id.desktop" ]] || fail "$type opens with \"$found\", not $id.desktop"
+unset XDG_DATA_DIRS XDG_DATA_HOME XDG_CONFIG_HOME XDG_CONFIG_DIRS
+
+# The manual page: man renders it without a warning, and its NAME line is found.
+page=$share/man/man6/morlisk.6
+out=$(man -l --warnings "$page" 2>&1 >/dev/null) || fail "man -l $page failed"
+[[ -z $out ]] || fail "man -l --warnings $page: $out"
+lexgrog "$page" | grep -q '"morlisk - ' || fail "lexgrog finds no NAME line in $page"
+
+# The icons: a PNG of each size the entry's icon name is looked up in, and the drawing.
+for size in 16 22 24 32 48 64 128 256; do
+    png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+    file "$png" | grep -q "PNG image data, $size x $size," ||
+        fail "not a $size x $size PNG: $png"
+done
+svg=$share/icons/hicolor/scalable/apps/$id.svg
+file "$svg" | grep -q 'SVG' && xmllint --noout "$svg" || fail "not an SVG image: $svg"
+
 [[ $status -eq 0 ]] && echo "install: all in place"
 exit $status

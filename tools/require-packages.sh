@@ -28,5 +28,7 @@ require_packages() {
 # Packages to build and run the game; a TrueType face draws the labels.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
 # And to run the whole test suite: the end-to-end tests on a virtual X server, clang for the
-# sanitizer builds and fuzz targets.
-TEST_PACKAGES=(file clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev)
+# sanitizer builds and fuzz targets, Qt's private Gui headers to switch its accessibility layer
+# on in offscreen tests.
+TEST_PACKAGES=(file clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev
+    qt6-base-private-dev)

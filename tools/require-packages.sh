@@ -29,6 +29,7 @@ require_packages() {
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
 # And to run the whole test suite: the end-to-end tests on a virtual X server, clang for the
 # sanitizer builds and fuzz targets, Qt's private Gui headers to switch its accessibility layer
-# on in offscreen tests.
+# on in offscreen tests, and a session bus, the AT-SPI bus and Python's AT-SPI bindings to
+# read the real window as a screen reader does.
 TEST_PACKAGES=(file clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev
-    qt6-base-private-dev)
+    qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)

@@ -18,13 +18,15 @@ ViewWidget& ViewAccessible::View() const {
     return static_cast<ViewWidget&>(*widget());
 }
 
+// What the window does not say, the widget's own name and description say.
 QString ViewAccessible::text(QAccessible::Text t) const {
     const CWnd* pOwner = View().Owner();
+    std::string strText;
     if (pOwner != nullptr && t == QAccessible::Name)
-        return QString::fromStdString(pOwner->GetAccessibleName());
-    if (pOwner != nullptr && t == QAccessible::Description)
-        return QString::fromStdString(pOwner->GetAccessibleDescription());
-    return QAccessibleWidget::text(t);
+        strText = pOwner->GetAccessibleName();
+    else if (pOwner != nullptr && t == QAccessible::Description)
+        strText = pOwner->GetAccessibleDescription();
+    return strText.empty() ? QAccessibleWidget::text(t) : QString::fromStdString(strText);
 }
 
 int ViewAccessible::childCount() const {

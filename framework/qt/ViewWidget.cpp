@@ -134,8 +134,8 @@ void ViewWidget::PostAccessiblePress(int nPart) {
     });
 }
 
-// The program's boxes and dialogs are modal to the whole program, as Qt then keeps clicks
-// from every other window.
+// The program's boxes and dialogs are modal to the whole program: while one is up, Qt keeps
+// clicks from every other window.
 bool ViewWidget::IsBlockedByModalWindow() const {
     const QWidget* modal = QApplication::activeModalWidget();
     return modal != nullptr && modal != window();

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/AfxTypes.h"
 #include "framework/CRect.h"
+#include <string>
 
 class CDC;
 
@@ -14,6 +15,8 @@ public:
 
     // Paints this square at board index nIndex, laid out for the client rectangle rect.
     void Draw(int nIndex, CDC* pDC, CRect rect);
+    // The number painted on the square, one more than it holds; empty for the hole.
+    std::string GetLabel() const;
 
     COLORREF m_crColor = DEFAULT_COLOR;
     int m_nNumber;

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/AfxTypes.h"
+#include "framework/CPoint.h"
 
 // Right and bottom are exclusive.
 struct RECT {
@@ -19,6 +20,7 @@ public:
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
+    constexpr CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
     friend constexpr bool operator==(const CRect& a, const CRect& b) {
         return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     }

@@ -54,6 +54,7 @@ void CView::OnInitialUpdate() {
 
 void CView::OnUpdate(CView*, LPARAM, CObject*) {
     Invalidate(TRUE);
+    NotifyAccessibleContentChanged();
 }
 
 BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {

@@ -18,7 +18,8 @@ public:
 
     virtual void OnDraw(CDC* pDC) = 0;
     virtual void OnInitialUpdate();
-    // By default the whole view is invalidated and erased to its background.
+    // By default the whole view is invalidated and erased to its background, and the
+    // accessibility layer is told that all of it may read differently.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -115,3 +115,29 @@ BOOL CWnd::OnCommand(UINT nID) {
 }
 
 void CWnd::OnTimer(UINT_PTR) {}
+
+framework::AccessiblePart CWnd::GetAccessiblePart(int) const {
+    return {};
+}
+
+void CWnd::DoAccessibleDefaultAction(int nPart) {
+    if (nPart < 0 || nPart >= GetAccessiblePartCount())
+        return;
+    const framework::AccessiblePart part = GetAccessiblePart(nPart);
+    if (!part.bPressable)
+        return;
+    framework::MessageArgs args;
+    args.nFlags = MK_LBUTTON;
+    args.point = part.rect.CenterPoint();
+    DispatchMessage(WM_LBUTTONDOWN, args);
+}
+
+void CWnd::NotifyAccessiblePartChanged(int nPart) {
+    if (m_pPlatformWindow)
+        m_pPlatformWindow->AccessiblePartChanged(nPart);
+}
+
+void CWnd::NotifyAccessibleContentChanged() {
+    if (m_pPlatformWindow)
+        m_pPlatformWindow->AccessibleContentChanged();
+}

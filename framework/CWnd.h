@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/AccessiblePart.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CRect.h"
 #include "framework/PlatformWindow.h"
@@ -39,6 +40,20 @@ public:
     framework::DrawingSurface* GetSurface() const {
         return m_pPlatformWindow ? m_pPlatformWindow->GetSurface() : nullptr;
     }
+
+    // What the desktop's accessibility layer reads: the window as one named element, made of
+    // parts in a fixed order. By default a window has no name, description or parts.
+    virtual std::string GetAccessibleName() const { return {}; }
+    virtual std::string GetAccessibleDescription() const { return {}; }
+    virtual int GetAccessiblePartCount() const { return 0; }
+    virtual framework::AccessiblePart GetAccessiblePart(int nPart) const;
+    // The press action of a part: a left click in the middle of its rectangle, through this
+    // window's message map as the windowing system delivers one. Nothing for a part that
+    // offers no press.
+    virtual void DoAccessibleDefaultAction(int nPart);
+    // Tell the accessibility layer that one part, or anything at all, may read differently.
+    void NotifyAccessiblePartChanged(int nPart);
+    void NotifyAccessibleContentChanged();
 
 protected:
     // Takes the created platform window and sends WM_CREATE; FALSE when OnCreate refused.

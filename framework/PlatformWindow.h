@@ -30,6 +30,10 @@ public:
     // A top-level window's menu bar and shortcuts; their commands reach CWnd::OnCommand.
     virtual void SetMenu(const MenuResource&) {}
     virtual void SetAccelerators(const AcceleratorResource&) {}
+    // The desktop's accessibility layer is told that one part of the window (see
+    // CWnd::GetAccessiblePart), or anything about it, may read differently now.
+    virtual void AccessiblePartChanged(int) {}
+    virtual void AccessibleContentChanged() {}
 };
 
 } // namespace framework

@@ -27,6 +27,9 @@ inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 
+// Mouse-message flags: the keys and buttons held down.
+inline constexpr UINT MK_LBUTTON = 0x0001;
+
 // Notification codes of WM_COMMAND entries.
 inline constexpr int CN_COMMAND = 0;
 inline constexpr int CN_UPDATE_COMMAND_UI = -1;

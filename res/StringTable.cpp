@@ -27,6 +27,12 @@ constexpr StringResource strings[] = {
      "\n"
      "The four most recent game files are kept in %2\n"
      "($XDG_CONFIG_HOME/morlisk.INI, else ~/.config/morlisk.INI).\n"},
+    {IDS_BOARD, "Board"},
+    {IDS_BOARD_HOW_TO, "Press a tile next to the hole to slide it into the hole."},
+    {IDS_BOARD_BANNER, "Showing the banner. Close the box to go on."},
+    {IDS_TILE, "Tile %1"},
+    {IDS_HOLE, "Hole"},
+    {IDS_SQUARE_PLACE, "Row %1, column %2"},
 };
 
 } // namespace

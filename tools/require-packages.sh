@@ -39,3 +39,7 @@ PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev lintian)
 # package tools for the package test.
 TEST_PACKAGES+=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
     libfile-mimeinfo-perl man-db "${PACKAGE_PACKAGES[@]}")
+# Qt's private Gui headers to switch its accessibility layer on in offscreen tests, and a
+# session bus, the AT-SPI bus and Python's AT-SPI bindings to read the real window as a
+# screen reader does.
+TEST_PACKAGES+=(qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)

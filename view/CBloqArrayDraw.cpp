@@ -20,10 +20,16 @@ void CBloqArray::Draw(int nIndex, CDC* pDC, CRect rect) {
     pDC->SetBkMode(TRANSPARENT);
     CFont* pOldFont = pDC->SelectObject(&font);
 
-    // Widened first: a number from a foreign file may be the largest int.
-    std::string strLabel = std::to_string(static_cast<long long>(m_nNumber) + 1);
+    std::string strLabel = GetLabel();
     pDC->DrawText(strLabel.c_str(), -1, &rcSquare, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 
     pDC->SelectObject(pOldFont);
     font.DeleteObject();
+}
+
+std::string CBloqArray::GetLabel() const {
+    if (m_nNumber == CBloqDoc::HOLE)
+        return std::string();
+    // Widened first: a number from a foreign file may be the largest int.
+    return std::to_string(static_cast<long long>(m_nNumber) + 1);
 }

@@ -1,6 +1,9 @@
 #include "view/CBloqView.h"
 #include "ProgramIdentity.h"
 #include "board/CBloqDoc.h"
+#include "board/GetXY.h"
+#include "framework/AfxFormatString.h"
+#include "framework/AfxLoadString.h"
 #include "framework/AfxMessageBox.h"
 #include "framework/Beep.h"
 #include "framework/CClientDC.h"
@@ -49,6 +52,50 @@ void CBloqView::OnDraw(CDC*) {
         pDoc->m_pSquares[i]->Draw(i, &dc, rect);
 }
 
+std::string CBloqView::GetAccessibleName() const {
+    std::string strName;
+    AfxLoadString(IDS_BOARD, strName);
+    return strName;
+}
+
+// While the banner turns the board is not to be seen, and the squares say so too.
+std::string CBloqView::GetAccessibleDescription() const {
+    CBloqDoc* pDoc = GetDocument();
+    std::string strDescription;
+    AfxLoadString(pDoc != nullptr && pDoc->m_bAnimating ? IDS_BOARD_BANNER : IDS_BOARD_HOW_TO,
+                  strDescription);
+    return strDescription;
+}
+
+int CBloqView::GetAccessiblePartCount() const {
+    return GetDocument() != nullptr ? CBloqDoc::SQUARES : 0;
+}
+
+framework::AccessiblePart CBloqView::GetAccessiblePart(int nPart) const {
+    framework::AccessiblePart part;
+    CBloqDoc* pDoc = GetDocument();
+    if (pDoc == nullptr || nPart < 0 || nPart >= CBloqDoc::SQUARES)
+        return part;
+    const CBloqArray* pSquare = pDoc->m_pSquares[nPart];
+    const BOOL bHole = pSquare->m_nNumber == CBloqDoc::HOLE;
+    if (bHole)
+        AfxLoadString(IDS_HOLE, part.strName);
+    else
+        AfxFormatString1(part.strName, IDS_TILE, pSquare->GetLabel().c_str());
+
+    int nColumn = 0, nRow = 0;
+    GetXY(nPart, nColumn, nRow);
+    AfxFormatString2(part.strDescription, IDS_SQUARE_PLACE, std::to_string(nRow).c_str(),
+                     std::to_string(nColumn).c_str());
+
+    CRect rect;
+    GetClientRect(&rect);
+    part.rect = GetSquareRect(nPart, rect);
+    part.bShown = !pDoc->m_bAnimating;
+    part.bPressable = !bHole; // a press on the hole can only beep
+    return part;
+}
+
 void CBloqView::OnLButtonDown(UINT, CPoint point) {
     CBloqDoc* pDoc = GetDocument();
     if (pDoc == nullptr)
@@ -69,6 +116,8 @@ void CBloqView::OnLButtonDown(UINT, CPoint point) {
     std::swap(pA->m_nNumber, pB->m_nNumber);
     pA->Draw(k, &dc, rect);
     pB->Draw(e, &dc, rect);
+    NotifyAccessiblePartChanged(k);
+    NotifyAccessiblePartChanged(e);
 
     if (pDoc->IsSolved())
         ShowBanner("Congratulations!\nClick OK to continue.");

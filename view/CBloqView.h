@@ -15,6 +15,13 @@ public:
     void OnDraw(CDC* pDC) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+    // The board as the desktop's accessibility layer reads it: its sixteen squares in
+    // board-index order, each named by the label it shows and placed where it is painted.
+    std::string GetAccessibleName() const override;
+    std::string GetAccessibleDescription() const override;
+    int GetAccessiblePartCount() const override;
+    framework::AccessiblePart GetAccessiblePart(int nPart) const override;
+
     int m_nAngle = 0; // the banner's base angle, tenths of a degree
 
 protected:

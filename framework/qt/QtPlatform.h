@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Platform.h"
 #include "framework/qt/NoToolkitSettingsFile.h"
+#include "framework/qt/ViewAccessibleFactory.h"
 #include <QPointer>
 
 class QEventLoop;
@@ -41,6 +42,8 @@ private:
 
     // Before any dialog, so that the dialogs that remember things have gone when it goes.
     NoToolkitSettingsFile m_noToolkitSettings;
+    // Views are read by the desktop's accessibility layer as long as there is a platform.
+    ViewAccessibleFactory m_viewAccessibleFactory;
     // The owner window's one open dialog and one save dialog; the window deletes them with
     // itself.
     QPointer<FileDialog> m_pOpenDialog;

@@ -61,4 +61,14 @@ DrawingSurface* QtViewWindow::GetSurface() {
     return m_client ? &m_client->Surface() : nullptr;
 }
 
+void QtViewWindow::AccessiblePartChanged(int nPart) {
+    if (m_client)
+        m_client->ReportAccessiblePartChanged(nPart);
+}
+
+void QtViewWindow::AccessibleContentChanged() {
+    if (m_client)
+        m_client->ReportAccessibleContentChanged();
+}
+
 } // namespace framework

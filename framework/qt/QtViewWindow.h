@@ -25,6 +25,8 @@ public:
     void SetTimer(UINT_PTR nIDEvent, UINT nElapse) override;
     bool KillTimer(UINT_PTR nIDEvent) override;
     DrawingSurface* GetSurface() override;
+    void AccessiblePartChanged(int nPart) override;
+    void AccessibleContentChanged() override;
 
 private:
     QPointer<QFrame> m_edge;

@@ -1,15 +1,14 @@
 #include "framework/qt/ViewWidget.h"
 #include "framework/CWnd.h"
 #include "framework/qt/QtPlatform.h"
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleHints>
+#include <QTimer>
 
 namespace framework {
-
-inline constexpr UINT MK_LBUTTON = 0x0001;
 
 ViewWidget::ViewWidget(CWnd& owner, QWidget* parent)
     : QWidget(parent), m_pOwner(&owner), m_surface(*this) {
@@ -114,6 +113,32 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
 
 void ViewWidget::mouseDoubleClickEvent(QMouseEvent*) {
     // Already delivered with the press that came just before it.
+}
+
+void ViewWidget::ReportAccessiblePartChanged(int nPart) {
+    if (m_pOwner != nullptr)
+        m_accessibleChanges.ReportPart(*m_pOwner, nPart);
+}
+
+void ViewWidget::ReportAccessibleContentChanged() {
+    if (m_pOwner != nullptr)
+        m_accessibleChanges.ReportContent(*m_pOwner);
+}
+
+// Returning first also lets the caller, a screen reader waiting on the bus, go on while a
+// box that the press opens is up.
+void ViewWidget::PostAccessiblePress(int nPart) {
+    QTimer::singleShot(0, this, [this, nPart] {
+        if (m_pOwner != nullptr && !IsBlockedByModalWindow())
+            m_pOwner->DoAccessibleDefaultAction(nPart);
+    });
+}
+
+// The program's boxes and dialogs are modal to the whole program: while one is up, Qt keeps
+// clicks from every other window.
+bool ViewWidget::IsBlockedByModalWindow() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != window();
 }
 
 void ViewWidget::timerEvent(QTimerEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/AfxTypes.h"
+#include "framework/qt/AccessibleChangeReporter.h"
 #include "framework/qt/BackingSurface.h"
 #include <QBasicTimer>
 #include <QWidget>
@@ -16,6 +17,8 @@ class ViewWidget : public QWidget {
 public:
     ViewWidget(CWnd& owner, QWidget* parent);
     void Detach();
+    // The view's window; null once it has let go of this widget.
+    const CWnd* Owner() const { return m_pOwner; }
 
     BackingSurface& Surface() { return m_surface; }
     void Invalidate(bool bErase);
@@ -23,6 +26,12 @@ public:
     bool StopTimer(UINT_PTR nIDEvent);
     bool IsTimerRunning(UINT_PTR nIDEvent) const { return m_timers.contains(nIDEvent); }
     QSize sizeHint() const override { return {400, 400}; }
+
+    void ReportAccessiblePartChanged(int nPart);
+    void ReportAccessibleContentChanged();
+    // A press of a part through the accessibility layer: delivered from the event loop, as
+    // the windowing system delivers a click, and only if a click could reach the view then.
+    void PostAccessiblePress(int nPart);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,12 +44,14 @@ private:
     bool RedrawIfInvalid();
     bool IsSecondPressOfDoubleClick(const QMouseEvent& event);
     void DispatchLeftButton(UINT message, const QMouseEvent& event);
+    bool IsBlockedByModalWindow() const;
 
     CWnd* m_pOwner;
     BackingSurface m_surface;
     bool m_bInvalid = true;
     bool m_bErase = true;
     std::map<UINT_PTR, QBasicTimer> m_timers;
+    AccessibleChangeReporter m_accessibleChanges{*this};
     // The last left press, to tell the second press of a double-click from a new press.
     bool m_bHasLastPress = false;
     bool m_bLastPressWasDouble = false;

@@ -31,6 +31,8 @@ public:
         return m_inner->KillTimer(nIDEvent);
     }
     framework::DrawingSurface* GetSurface() override { return m_inner->GetSurface(); }
+    void AccessiblePartChanged(int nPart) override { m_inner->AccessiblePartChanged(nPart); }
+    void AccessibleContentChanged() override { m_inner->AccessibleContentChanged(); }
 
 private:
     RecordingPlatform& m_platform;

@@ -2,6 +2,7 @@
 // screen's pixel density, not drawn small and scaled up.
 #include "tests/support/GameWindow.h"
 #include "view/HitTest.h"
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +28,20 @@ TEST(HighDpiTest, SurfaceIsKeptAtTheScreensPixelRatio) {
             nBrokenPairs += image.pixel(x, y) != image.pixel(x + 1, y) ||
                             image.pixel(x, y) != image.pixel(x, y + 1);
     EXPECT_GT(nBrokenPairs, 20);
+}
+
+// The accessibility layer wants logical screen coordinates too; Qt scales them for the desktop.
+TEST(HighDpiTest, SquaresAreReadAtTheirLogicalPlaces) {
+    GameWindow game;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(game.ViewWidget());
+    ASSERT_NE(board, nullptr);
+    for (int i : {0, 6, 15}) {
+        const CRect r = GetSquareRect(i, CRect(0, 0, 400, 400));
+        EXPECT_EQ(board->child(i)->rect(),
+                  QRect(game.ViewWidget()->mapToGlobal(QPoint(r.left, r.top)),
+                        QSize(r.Width(), r.Height())))
+            << i;
+    }
 }
 
 } // namespace

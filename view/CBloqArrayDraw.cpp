@@ -2,7 +2,7 @@
 #include "board/CBloqArray.h"
 #include "board/CBloqDoc.h"
 #include "framework/CDC.h"
-#include "view/HitTest.h"
+#include "view/BoardGeometry.h"
 #include <string>
 
 void CBloqArray::Draw(int nIndex, CDC* pDC, CRect rect) {

@@ -9,7 +9,7 @@
 #include "framework/CClientDC.h"
 #include "framework/CColorDialog.h"
 #include "res/resource.h"
-#include "view/HitTest.h"
+#include "view/BoardGeometry.h"
 #include <string>
 
 IMPLEMENT_DYNCREATE(CBloqView, CView)
@@ -45,6 +45,8 @@ void CBloqView::OnDraw(CDC*) {
     if (pDoc == nullptr || pDoc->m_bAnimating)
         return; // the banner's ticks paint the view meanwhile
 
+    // The paint message's own device context goes unused: the squares are drawn through a
+    // client-area one, the same way a move redraws its two squares, so both paint alike.
     CClientDC dc(this);
     CRect rect;
     GetClientRect(&rect);

@@ -6,7 +6,7 @@
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/ScratchFolder.h"
-#include "view/HitTest.h"
+#include "view/BoardGeometry.h"
 #include <QAccessible>
 #include <QColorDialog>
 #include <QDialogButtonBox>

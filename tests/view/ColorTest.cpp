@@ -3,7 +3,7 @@
 #include "res/resource.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
-#include "view/HitTest.h"
+#include "view/BoardGeometry.h"
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "tests/support/RecordingApp.h"
-#include "view/HitTest.h"
+#include "view/BoardGeometry.h"
 #include <gtest/gtest.h>
 
 namespace {

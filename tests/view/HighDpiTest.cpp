@@ -1,7 +1,7 @@
 // Run with QT_SCALE_FACTOR=2: the board keeps its logical geometry and is drawn at the
 // screen's pixel density, not drawn small and scaled up.
 #include "tests/support/GameWindow.h"
-#include "view/HitTest.h"
+#include "view/BoardGeometry.h"
 #include <QAccessible>
 #include <gtest/gtest.h>
 

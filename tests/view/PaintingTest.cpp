@@ -1,5 +1,5 @@
 #include "tests/support/GameWindow.h"
-#include "view/HitTest.h"
+#include "view/BoardGeometry.h"
 #include <QPalette>
 #include <gtest/gtest.h>
 

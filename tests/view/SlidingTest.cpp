@@ -2,7 +2,7 @@
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
-#include "view/HitTest.h"
+#include "view/BoardGeometry.h"
 #include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>

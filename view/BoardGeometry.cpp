@@ -1,4 +1,4 @@
-#include "view/HitTest.h"
+#include "view/BoardGeometry.h"
 #include "board/GetXY.h"
 
 int HitTest(int nLeft, int nTop, int nRight, int nBottom, int x, int y) {

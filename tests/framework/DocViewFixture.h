@@ -38,7 +38,7 @@ class CRouteView : public CRouteBaseView {
 public:
     CRouteView() { ++nLiving; }
     ~CRouteView() override { --nLiving; }
-    void OnCommand() { ranBy = "view"; }
+    void OnRouteCommand() { ranBy = "view"; }
     void OnDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
     void OnEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     DECLARE_MESSAGE_MAP()
@@ -50,7 +50,7 @@ public:
     CRouteFrame() { ++nLiving; }
     ~CRouteFrame() override { --nLiving; }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    void OnCommand() { ranBy = "frame"; }
+    void OnRouteCommand() { ranBy = "frame"; }
     DECLARE_MESSAGE_MAP()
 };
 

@@ -1,0 +1,2 @@
+// Game code includes no Qt header.
+#include <QWidget>

@@ -1,0 +1,2 @@
+// The board knows nothing of the application above it.
+#include "app/CBloqApp.h"

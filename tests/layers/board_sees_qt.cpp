@@ -1,0 +1,2 @@
+// The board is no place for the toolkit.
+#include <QtGlobal>

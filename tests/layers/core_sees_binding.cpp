@@ -1,0 +1,2 @@
+// The framework's core knows nothing of its Qt binding.
+#include "framework/qt/QtPlatform.h"

@@ -1,0 +1,2 @@
+// The framework's core compiles without Qt.
+#include <qglobal.h>

@@ -1,0 +1,2 @@
+// The view knows nothing of the application above it.
+#include "app/CMainFrame.h"

@@ -1,0 +1,2 @@
+// The view names resource numbers, never the tables.
+#include "res/ResourceData.h"

@@ -11,7 +11,7 @@ public:
     explicit CColorDialog(COLORREF clrInit = 0, DWORD dwFlags = 0, CWnd* pParentWnd = nullptr);
 
     // IDOK when a colour was chosen, IDCANCEL otherwise.
-    virtual int DoModal();
+    int DoModal();
     COLORREF GetColor() const { return m_crResult; }
     static std::array<COLORREF, 16>& GetSavedCustomColors();
 

@@ -23,7 +23,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // No document of this framework's programs comes near this; a larger file's rest is not read.
-constexpr std::size_t READ_LIMIT = 64 * 1024;
+constexpr std::size_t READ_LIMIT = std::size_t{64} * 1024;
 
 std::string FullPath(LPCTSTR lpszPathName) {
     return framework::FullPathOf(lpszPathName ? lpszPathName : "");

@@ -195,10 +195,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
         if (OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr && m_pMainWnd != nullptr)
             m_pMainWnd->OnCommand(ID_FILE_PRINT_DIRECT);
         return FALSE;
-    case CCommandLineInfo::FileDDE:
-        // No request can come: the program registers for none. It ends at once.
-        m_bSkipProfileWrite = TRUE;
-        return FALSE;
+    case CCommandLineInfo::FileDDE: // no request can come: the program registers for none
     case CCommandLineInfo::AppRegister:
         m_bSkipProfileWrite = TRUE;
         return FALSE;

@@ -28,6 +28,14 @@ std::optional<std::string> HeaderName(const std::string& line) {
     return Trimmed(t.substr(1, t.size() - 2));
 }
 
+// "key=value", as the profile writes an entry.
+std::string EntryLine(const std::string& strKey, const std::string& strValue) {
+    std::string line = strKey;
+    line += '=';
+    line += strValue;
+    return line;
+}
+
 } // namespace
 
 IniFile::IniFile(const std::string& strText) {
@@ -73,21 +81,21 @@ void IniFile::SetString(const std::string& strSection, const std::string& strKey
     std::size_t nHeader = FindSection(strSection);
     if (nHeader == std::string::npos) {
         m_lines.push_back("[" + strSection + "]");
-        m_lines.push_back(strKey + "=" + strValue);
+        m_lines.push_back(EntryLine(strKey, strValue));
         return;
     }
     std::size_t end = EndOfSection(nHeader);
     for (std::size_t i = nHeader + 1; i < end; ++i) {
         std::size_t eq = m_lines[i].find('=');
         if (eq != std::string::npos && SameName(Trimmed(m_lines[i].substr(0, eq)), strKey)) {
-            m_lines[i] = strKey + "=" + strValue;
+            m_lines[i] = EntryLine(strKey, strValue);
             return;
         }
     }
     // After the section's last entry, before any blank lines that close it.
     while (end > nHeader + 1 && Trimmed(m_lines[end - 1]).empty())
         --end;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(end), strKey + "=" + strValue);
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(end), EntryLine(strKey, strValue));
 }
 
 void IniFile::DeleteSection(const std::string& strSection) {
@@ -100,8 +108,10 @@ void IniFile::DeleteSection(const std::string& strSection) {
 
 std::string IniFile::ToText() const {
     std::string text;
-    for (const std::string& line : m_lines)
-        text += line + "\n";
+    for (const std::string& line : m_lines) {
+        text += line;
+        text += '\n';
+    }
     return text;
 }
 

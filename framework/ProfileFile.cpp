@@ -9,7 +9,7 @@ namespace framework {
 namespace {
 
 // No profile of this program comes near this; a larger file is not ours to rewrite.
-constexpr std::size_t PROFILE_LIMIT = 1024 * 1024;
+constexpr std::size_t PROFILE_LIMIT = std::size_t{1024} * 1024;
 
 } // namespace
 

@@ -43,3 +43,5 @@ TEST_PACKAGES+=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-
 # session bus, the AT-SPI bus and Python's AT-SPI bindings to read the real window as a
 # screen reader does.
 TEST_PACKAGES+=(qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+# The layout and lint checks of the dev preset.
+TEST_PACKAGES+=(clang-format clang-tidy)

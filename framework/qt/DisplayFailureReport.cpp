@@ -20,22 +20,22 @@ std::string programName;
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> heldMessages;
 
-bool IsSet(const char* lpszVariable) {
-    const char* value = std::getenv(lpszVariable);
-    return value != nullptr && *value != '\0';
+// An environment variable's value, empty when it is not set.
+std::string Variable(const char* lpszName) {
+    const char* value = std::getenv(lpszName);
+    return value != nullptr ? value : "";
 }
 
 // Why no display could be opened, in the player's terms.
 std::string Reason() {
-    const std::string_view platform =
-        IsSet("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    const std::string platform = Variable("QT_QPA_PLATFORM");
+    const std::string display = Variable("DISPLAY");
+    const std::string wayland = Variable("WAYLAND_DISPLAY");
     if (!platform.empty() && platform != "xcb" && !platform.starts_with("wayland"))
-        return "the window system \"" + std::string(platform) + "\" could not be started";
-    if (!IsSet("DISPLAY") && (platform == "xcb" || !IsSet("WAYLAND_DISPLAY")))
+        return "the window system \"" + platform + "\" could not be started";
+    if (display.empty() && (platform == "xcb" || wayland.empty()))
         return "DISPLAY is not set";
-    if (IsSet("DISPLAY"))
-        return std::string("nothing answers at ") + std::getenv("DISPLAY");
-    return std::string("nothing answers at ") + std::getenv("WAYLAND_DISPLAY");
+    return "nothing answers at " + (display.empty() ? wayland : display);
 }
 
 // The toolkit's only fatal message while the application is made is that it found no

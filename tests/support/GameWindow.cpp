@@ -12,6 +12,8 @@ GameWindow::GameWindow(int nClientWidth, int nClientHeight) {
     TestPlatform().Clear();
     TestPlatform().ForgetQuit();
     TestPlatform().m_stateProbe = nullptr;
+    TestPlatform().m_clock.Reset();
+    TestPlatform().m_bRealTimers = false;
     m_app.SetProgramFile("/usr/games/morlisk", {});
     EXPECT_TRUE(m_app.InitInstance());
     if (Frame() == nullptr)

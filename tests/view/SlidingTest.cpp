@@ -131,7 +131,8 @@ TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
     TestPlatform().Clear();
     TestPlatform().m_stateProbe = [pDoc, pView] {
         return std::string("flag=") + (pDoc->m_bAnimating ? "1" : "0") +
-               " timer=" + (framework::IsTimerRunning(*pView, BANNER_TIMER_ID) ? "1" : "0");
+               " timer=" +
+               (TestPlatform().m_clock.IsTimerRunning(*pView, BANNER_TIMER_ID) ? "1" : "0");
     };
 
     bool bSawBanner = false;
@@ -141,9 +142,8 @@ TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
         EXPECT_EQ(box.icon(), QMessageBox::Warning);
         EXPECT_TRUE(box.isModal());
         EXPECT_TRUE(pDoc->m_bAnimating);
-        // Real ticks turn the banner while the box is open.
-        for (int n = 0; n < 60 && pView->m_nAngle < 30; ++n)
-            QTest::qWait(50);
+        // A tick of the timer turns the banner while the box is open.
+        TestPlatform().m_clock.Advance(std::chrono::milliseconds(BANNER_TIMER_PERIOD));
         EXPECT_GE(pView->m_nAngle, 30);
         // White all over, with the dark spokes of text on it.
         const QImage banner = *framework::SurfaceImageOf(*pView);
@@ -178,6 +178,11 @@ TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
     QImage after = game.Surface();
     EXPECT_EQ(after.pixel(5, 5), qRgb(235, 235, 235));
     pDoc->UpdateAllViews(nullptr);
+    EXPECT_EQ(game.Surface(), after);
+    // The celebration is over: later time turns nothing.
+    const int nAngle = pView->m_nAngle;
+    TestPlatform().m_clock.Advance(std::chrono::milliseconds(3 * BANNER_TIMER_PERIOD));
+    EXPECT_EQ(pView->m_nAngle, nAngle);
     EXPECT_EQ(game.Surface(), after);
 }
 

@@ -1,4 +1,4 @@
-#include "framework/qt/QtWindowAccess.h"
+#include "tests/support/QtWindowAccess.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
@@ -65,7 +65,7 @@ TEST(SlidingTest, APressAboveTheHoleRepaintsJustThoseTwoSquares) {
                      std::to_string(r.width()) + "x" + std::to_string(r.height()) + "; ";
         return rects;
     }();
-    const QImage after = *framework::SurfaceImageOf(*game.View());
+    const QImage after = *SurfaceImageOf(*game.View());
     const QRegion changed = Differences(before, after);
     EXPECT_TRUE((changed - twoSquares).isEmpty());
     EXPECT_FALSE((changed & PaintedRect(11)).isEmpty());
@@ -146,7 +146,7 @@ TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
         TestPlatform().m_clock.Advance(std::chrono::milliseconds(BANNER_TIMER_PERIOD));
         EXPECT_GE(pView->m_nAngle, 30);
         // White all over, with the dark spokes of text on it.
-        const QImage banner = *framework::SurfaceImageOf(*pView);
+        const QImage banner = *SurfaceImageOf(*pView);
         int nWhite = 0, nDark = 0;
         for (int y = 0; y < banner.height(); ++y)
             for (int x = 0; x < banner.width(); ++x) {

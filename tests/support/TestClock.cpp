@@ -31,8 +31,9 @@ bool TestClock::IsTimerRunning(const CWnd& owner, UINT_PTR nIDEvent) const {
     });
 }
 
-void TestClock::Advance(Duration span) {
+int TestClock::Advance(Duration span) {
     const Duration end = m_now + span;
+    int nTicks = 0;
     // Looked for afresh after every tick: the view may set or kill timers in OnTimer.
     while (Timer* pTimer = NextDue(end)) {
         m_now = pTimer->due;
@@ -40,8 +41,10 @@ void TestClock::Advance(Duration span) {
         framework::MessageArgs args;
         args.nIDEvent = pTimer->nIDEvent;
         pTimer->pOwner->DispatchMessage(WM_TIMER, args);
+        ++nTicks;
     }
     m_now = end;
+    return nTicks;
 }
 
 void TestClock::Reset() {

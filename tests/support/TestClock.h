@@ -20,7 +20,8 @@ public:
     bool IsTimerRunning(const CWnd& owner, UINT_PTR nIDEvent) const;
 
     // Moves time on by `span`; each tick that falls due on the way is delivered at its moment.
-    void Advance(Duration span);
+    // Returns how many were.
+    int Advance(Duration span);
     // No timers, and time back at its start.
     void Reset();
 

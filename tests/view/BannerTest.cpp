@@ -32,9 +32,9 @@ int DarkAlongSpoke(const QImage& image, QPoint hub, double degrees) {
 
 constexpr TestClock::Duration kTick(BANNER_TIMER_PERIOD);
 
-// Moves the test clock on by nTicks of the banner's timer.
-void Tick(int nTicks = 1) {
-    TestPlatform().m_clock.Advance(nTicks * kTick);
+// Moves the test clock on by nTicks periods of the banner's timer; returns the ticks delivered.
+int Tick(int nTicks = 1) {
+    return TestPlatform().m_clock.Advance(nTicks * kTick);
 }
 
 // The eight copies of the text lie along `degrees` + 45 k, with nothing halfway between.
@@ -74,7 +74,7 @@ TEST(BannerTest, EightSpokesFromTheHubTurnThreeDegreesATickAndASecondShowingGoes
 
     // The timer went with the box: time goes on, the board stays.
     const QImage board = game.Surface();
-    Tick(5);
+    EXPECT_EQ(Tick(5), 0);
     EXPECT_EQ(pView->m_nAngle, 90);
     EXPECT_EQ(game.Surface(), board);
 
@@ -84,7 +84,7 @@ TEST(BannerTest, EightSpokesFromTheHubTurnThreeDegreesATickAndASecondShowingGoes
         Tick();
         EXPECT_EQ(pView->m_nAngle, 120);
         picture = *SurfaceImageOf(*pView);
-        Tick(2);
+        EXPECT_EQ(Tick(2), 2);
         EXPECT_EQ(pView->m_nAngle, 180);
         twoTicksOn = *SurfaceImageOf(*pView);
     });

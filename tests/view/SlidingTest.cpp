@@ -181,7 +181,8 @@ TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
     EXPECT_EQ(game.Surface(), after);
     // The celebration is over: later time turns nothing.
     const int nAngle = pView->m_nAngle;
-    TestPlatform().m_clock.Advance(std::chrono::milliseconds(3 * BANNER_TIMER_PERIOD));
+    EXPECT_EQ(TestPlatform().m_clock.Advance(std::chrono::milliseconds(3 * BANNER_TIMER_PERIOD)),
+              0);
     EXPECT_EQ(pView->m_nAngle, nAngle);
     EXPECT_EQ(game.Surface(), after);
 }

@@ -11,7 +11,7 @@
 #include "framework/CFrameWnd.h"
 #include "framework/StandardIds.h"
 #include "framework/qt/QtPlatform.h"
-#include "framework/qt/QtWindowAccess.h"
+#include "tests/support/QtWindowAccess.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
@@ -100,7 +100,7 @@ public:
         m_app.SetProgramFile("morlisk", {});
         if (!m_app.InitInstance() || m_app.m_pMainWnd == nullptr)
             throw std::runtime_error("the game did not start");
-        QWidget* frame = framework::WidgetOf(*m_app.m_pMainWnd);
+        QWidget* frame = WidgetOf(*m_app.m_pMainWnd);
         if (!QTest::qWaitForWindowExposed(frame))
             throw std::runtime_error("the game's window was not shown");
     }

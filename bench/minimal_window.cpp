@@ -1,26 +1,20 @@
 // The start-up baseline: the least a Qt Widgets program does to put one painted window on
-// screen. Like the game, it prints "first-frame" after its first paint when
-// MORLISK_REPORT_FIRST_FRAME is set.
+// screen. It is painted in the colour of the game's squares, which is what the start-up
+// benchmark looks for on the screen in either program.
+#include "board/CBloqArray.h"
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
-#include <cstdio>
 
 namespace {
 
 class Window : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
-        if (!m_bReported && qEnvironmentVariableIsSet("MORLISK_REPORT_FIRST_FRAME")) {
-            m_bReported = true;
-            std::fputs("first-frame\n", stdout);
-            std::fflush(stdout);
-        }
+        constexpr COLORREF colour = CBloqArray::DEFAULT_COLOR;
+        QPainter(this).fillRect(rect(),
+                                QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
     }
-
-private:
-    bool m_bReported = false;
 };
 
 } // namespace

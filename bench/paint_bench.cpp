@@ -7,8 +7,7 @@
 #include "framework/CFrameWnd.h"
 #include "framework/CPaintDC.h"
 #include "framework/qt/QtPlatform.h"
-#include "framework/qt/QtWindow.h"
-#include "framework/qt/ViewWidget.h"
+#include "tests/support/QtWindowAccess.h"
 #include "view/CBloqView.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,11 +25,6 @@ namespace {
 constexpr QSize CLIENT_SIZE(1920, 1080);
 constexpr int ROUNDS = 41;
 constexpr auto BATCH_TIME = std::chrono::milliseconds(10);
-
-QWidget* WidgetOf(const CWnd& wnd) {
-    auto* window = dynamic_cast<framework::QtWindow*>(wnd.GetPlatformWindow());
-    return window ? window->Widget() : nullptr;
-}
 
 // Makes the platform the framework's for as long as this lives.
 class PlatformInUse {
@@ -97,13 +91,13 @@ private:
     // Grows the frame by what the client area lacks, until the view has painted at that size.
     void FitClientArea() {
         QWidget* client = WidgetOf(*m_view);
-        auto* viewWidget = dynamic_cast<framework::ViewWidget*>(client);
-        if (viewWidget == nullptr)
+        const QImage* surface = SurfaceImageOf(*m_view);
+        if (client == nullptr || surface == nullptr)
             throw std::runtime_error("the view is not a Qt view");
         QWidget* top = client->window();
         QElapsedTimer timer;
         timer.start();
-        while (viewWidget->Surface().Image().size() != CLIENT_SIZE) {
+        while (surface->size() != CLIENT_SIZE) {
             if (client->size() != CLIENT_SIZE)
                 top->resize(top->size() + (CLIENT_SIZE - client->size()));
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -1,11 +1,17 @@
 // Start-up of the game against a minimal Qt Widgets window: the wall time from spawning the
-// program to its "first-frame" line, and its resident memory at that moment. The two programs
-// take turns, so that a busy machine slows both alike.
+// program to its first frame on the X server's screen, and its resident memory at that moment.
+// The two programs take turns, so that a busy machine slows both alike.
 //
 //   startup_bench [--runs N] [--use-display] [--game PATH] [--baseline PATH]
 //
 // Without --use-display it starts its own Xvfb, so that no window manager or compositor of a
-// desktop takes part.
+// desktop takes part. Neither program is told it is measured: the bench watches the screen
+// itself, through Xlib, for the program's window and the first picture in it with the game's
+// board, the squares in their colour; the baseline paints its window in that colour.
+#include "board/CBloqArray.h"
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -31,6 +37,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto FIRST_FRAME_TIMEOUT = std::chrono::seconds(20);
+// How often the window's pixels are read while its first frame is awaited.
+constexpr auto FRAME_POLL_INTERVAL = std::chrono::milliseconds(1);
 
 std::runtime_error SystemError(const std::string& what) {
     return std::runtime_error(what + ": " + std::strerror(errno));
@@ -69,9 +77,9 @@ Pipe MakePipe() {
 // A child process that is ended (SIGTERM, then waited for) when this goes away.
 class Child {
 public:
-    // stdout goes to outFd and stderr nowhere (Qt's warnings would bury the report); the
-    // child's other descriptors are closed on exec.
-    Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, int outFd) {
+    // stdout and stderr go nowhere (Qt's warnings would bury the report); the child's other
+    // descriptors are closed on exec.
+    Child(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
         std::vector<char*> args, envp;
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
@@ -82,8 +90,7 @@ public:
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        if (outFd >= 0)
-            posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         const int rc = posix_spawn(&m_pid, args[0], &actions, nullptr, args.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
@@ -101,6 +108,12 @@ public:
         }
     }
     pid_t Pid() const { return m_pid; }
+    // Whether it has ended; it stays waitable for the destructor either way.
+    bool HasEnded() const {
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == m_pid;
+    }
 
 private:
     pid_t m_pid = -1;
@@ -157,7 +170,7 @@ public:
         m_server.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd",
                                                   std::to_string(inherited.Get()), "-screen", "0",
                                                   "1920x1080x24", "-nolisten", "tcp"},
-                         EnvironmentWith({}), -1);
+                         EnvironmentWith({}));
         inherited.Close();
         displayPipe.write.Close();
         std::string received;
@@ -171,6 +184,142 @@ public:
 private:
     std::optional<Child> m_server;
     std::string m_display;
+};
+
+// A colour as the window's visual stores it in a pixel.
+struct PixelFormat {
+    unsigned long redMask, greenMask, blueMask;
+
+    static int Shift(unsigned long mask) {
+        int n = 0;
+        while (mask != 0 && (mask & 1) == 0) {
+            mask >>= 1;
+            ++n;
+        }
+        return n;
+    }
+    static unsigned long Channel(unsigned long mask, unsigned value) {
+        const unsigned long max = mask >> Shift(mask);
+        return ((value * max + 127) / 255) << Shift(mask);
+    }
+    unsigned long PixelOf(COLORREF colour) const {
+        return Channel(redMask, GetRValue(colour)) | Channel(greenMask, GetGValue(colour)) |
+               Channel(blueMask, GetBValue(colour));
+    }
+};
+
+// A window the program had not yet mapped, or has already destroyed, is no reason to stop:
+// the request that named it just finds nothing.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// Our own connection to the display the programs run on, told of every window mapped on it.
+class ScreenWatcher {
+public:
+    explicit ScreenWatcher(const std::string& display) : m_display(XOpenDisplay(display.c_str())) {
+        if (m_display == nullptr)
+            throw std::runtime_error("cannot open display " + display);
+        XSetErrorHandler(IgnoreXError);
+        m_pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+        XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+        XSync(m_display, False);
+    }
+    ~ScreenWatcher() { XCloseDisplay(m_display); }
+    ScreenWatcher(const ScreenWatcher&) = delete;
+    ScreenWatcher& operator=(const ScreenWatcher&) = delete;
+
+    // Waits until the program's window shows its board; false when it ended first or the
+    // deadline passed.
+    bool WaitForBoard(const Child& program, Clock::time_point deadline) {
+        Window window = 0;
+        while (Clock::now() < deadline && !program.HasEnded()) {
+            const Window mapped = MappedWindowOf(program.Pid());
+            if (window == 0)
+                window = mapped;
+            if (window != 0 && ShowsBoard(window))
+                return true;
+            WaitForEvents(window == 0 ? deadline - Clock::now() : FRAME_POLL_INTERVAL);
+        }
+        return false;
+    }
+
+private:
+    // A window of pid's among those mapped since the last look, which are all taken from the
+    // queue; under a window manager the program's own window may lie inside the manager's
+    // frame.
+    Window MappedWindowOf(pid_t pid) {
+        Window found = 0;
+        while (XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == MapNotify && found == 0)
+                found = FindWindowOf(pid, event.xmap.window, 3);
+        }
+        return found;
+    }
+
+    Window FindWindowOf(pid_t pid, Window window, int nLevels) {
+        if (PidOf(window) == pid)
+            return window;
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned nChildren = 0;
+        Window found = 0;
+        if (nLevels > 0 && XQueryTree(m_display, window, &root, &parent, &children, &nChildren)) {
+            for (unsigned i = 0; i < nChildren && found == 0; ++i)
+                found = FindWindowOf(pid, children[i], nLevels - 1);
+            XFree(children);
+        }
+        return found;
+    }
+
+    long PidOf(Window window) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long nItems = 0, nAfter = 0;
+        unsigned char* data = nullptr;
+        long pid = -1;
+        if (XGetWindowProperty(m_display, window, m_pidAtom, 0, 1, False, XA_CARDINAL, &type,
+                               &format, &nItems, &nAfter, &data) == Success &&
+            data != nullptr) {
+            if (format == 32 && nItems == 1)
+                pid = *reinterpret_cast<const long*>(data); // Xlib hands 32-bit items as longs
+            XFree(data);
+        }
+        return pid;
+    }
+
+    // The board is there when most of the window's pixels down the middle of its first
+    // column of squares are the squares' colour; the menu bar, the edges and the numbers are
+    // the rest.
+    bool ShowsBoard(Window window) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, window, &attributes) ||
+            attributes.map_state != IsViewable)
+            return false;
+        const int x = attributes.width / 8;
+        XImage* column = XGetImage(m_display, window, x, 0, 1,
+                                   static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+        if (column == nullptr)
+            return false;
+        const PixelFormat format{column->red_mask, column->green_mask, column->blue_mask};
+        const unsigned long squareColour = format.PixelOf(CBloqArray::DEFAULT_COLOR);
+        const unsigned long colourBits = format.redMask | format.greenMask | format.blueMask;
+        int nSquare = 0;
+        for (int y = 0; y < attributes.height; ++y)
+            nSquare += (XGetPixel(column, 0, y) & colourBits) == squareColour;
+        XDestroyImage(column);
+        return nSquare * 2 > attributes.height;
+    }
+
+    void WaitForEvents(Clock::duration most) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(most).count();
+        pollfd pfd{ConnectionNumber(m_display), POLLIN, 0};
+        ::poll(&pfd, 1, static_cast<int>(std::max<decltype(ms)>(ms, 1)));
+    }
+
+    Display* m_display;
+    Atom m_pidAtom;
 };
 
 struct Sample {
@@ -188,14 +337,12 @@ long StatusKiB(pid_t pid, const std::string& field) {
     return -1;
 }
 
-Sample Launch(const std::string& program, const std::vector<std::string>& env) {
-    Pipe out = MakePipe();
+Sample Launch(ScreenWatcher& screen, const std::string& program,
+              const std::vector<std::string>& env) {
     const auto start = Clock::now();
-    Child child({program}, env, out.write.Get());
-    out.write.Close();
-    std::string received;
-    if (!WaitForText(out.read.Get(), received, "first-frame\n", start + FIRST_FRAME_TIMEOUT))
-        throw std::runtime_error(program + " printed no first-frame line");
+    Child child({program}, env);
+    if (!screen.WaitForBoard(child, start + FIRST_FRAME_TIMEOUT))
+        throw std::runtime_error(program + " put no board on the screen");
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return {ms, StatusKiB(child.Pid(), "VmRSS"), StatusKiB(child.Pid(), "VmHWM")};
 }
@@ -258,22 +405,25 @@ int main(int argc, char** argv) {
             xvfb.emplace();
             display = xvfb->Display();
         }
-        const std::vector<std::string> env = EnvironmentWith(
-            {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "MORLISK_REPORT_FIRST_FRAME=1"});
+        const std::vector<std::string> env =
+            EnvironmentWith({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"});
+        // Connected before the first launch and until the last: an X server whose last client
+        // leaves resets itself, and the next program's start would wait on that.
+        ScreenWatcher screen(display);
 
         // Once each unmeasured: the first start of any Qt program fills the disk caches.
-        Launch(game, env);
-        Launch(baseline, env);
+        Launch(screen, game, env);
+        Launch(screen, baseline, env);
 
         std::vector<Sample> gameSamples, baselineSamples;
         for (int i = 0; i < nRuns; ++i) {
             // Each goes first every other turn, so neither always follows the other.
             if (i % 2 == 0) {
-                gameSamples.push_back(Launch(game, env));
-                baselineSamples.push_back(Launch(baseline, env));
+                gameSamples.push_back(Launch(screen, game, env));
+                baselineSamples.push_back(Launch(screen, baseline, env));
             } else {
-                baselineSamples.push_back(Launch(baseline, env));
-                gameSamples.push_back(Launch(game, env));
+                baselineSamples.push_back(Launch(screen, baseline, env));
+                gameSamples.push_back(Launch(screen, game, env));
             }
         }
 

@@ -11,8 +11,6 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
-#include <cstdio>
-#include <cstdlib>
 
 namespace framework {
 namespace {
@@ -192,15 +190,6 @@ void QtPlatform::PostQuitMessage(int nExitCode) {
     m_nQuitCode = nExitCode;
     if (m_pMainLoop != nullptr)
         m_pMainLoop->exit(nExitCode);
-}
-
-void ReportFirstFrame() {
-    static bool bReported = std::getenv("MORLISK_REPORT_FIRST_FRAME") == nullptr;
-    if (bReported)
-        return;
-    bReported = true;
-    std::fputs("first-frame\n", stdout);
-    std::fflush(stdout);
 }
 
 } // namespace framework

@@ -53,8 +53,4 @@ private:
     QEventLoop* m_pMainLoop = nullptr; // while RunMessageLoop runs
 };
 
-// When MORLISK_REPORT_FIRST_FRAME is set, prints "first-frame" once, after the first paint
-// reached the screen; the start-up benchmark waits for it.
-void ReportFirstFrame();
-
 } // namespace framework

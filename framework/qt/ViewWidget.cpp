@@ -1,6 +1,5 @@
 #include "framework/qt/ViewWidget.h"
 #include "framework/CWnd.h"
-#include "framework/qt/QtPlatform.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -67,7 +66,6 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
     painter.end();
     if (bRedrawn && !event->region().contains(rect()))
         update(); // the rest of the new picture, too
-    ReportFirstFrame();
 }
 
 void ViewWidget::resizeEvent(QResizeEvent* event) {

@@ -24,7 +24,6 @@ public:
     void Invalidate(bool bErase);
     void StartTimer(UINT_PTR nIDEvent, UINT nElapse);
     bool StopTimer(UINT_PTR nIDEvent);
-    bool IsTimerRunning(UINT_PTR nIDEvent) const { return m_timers.contains(nIDEvent); }
     QSize sizeHint() const override { return {400, 400}; }
 
     void ReportAccessiblePartChanged(int nPart);

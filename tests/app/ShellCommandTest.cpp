@@ -3,8 +3,8 @@
 #include "board/CBloqDoc.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CRecentFileList.h"
-#include "framework/qt/QtWindowAccess.h"
 #include "tests/support/ModalBox.h"
+#include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QApplication>
 #include <filesystem>
@@ -34,8 +34,7 @@ Outcome Start(std::vector<std::string> arguments, bool bExpectBox) {
         CBloqApp app;
         app.SetProgramFile("/usr/games/morlisk", std::move(arguments));
         outcome.bRuns = app.InitInstance();
-        outcome.bWindowShown =
-            app.m_pMainWnd != nullptr && framework::WidgetOf(*app.m_pMainWnd)->isVisible();
+        outcome.bWindowShown = app.m_pMainWnd != nullptr && WidgetOf(*app.m_pMainWnd)->isVisible();
         outcome.bProfileKept = app.m_bSkipProfileWrite;
         outcome.recent = app.m_pRecentFileList ? (*app.m_pRecentFileList)[0] : "";
         if (app.m_pMainWnd != nullptr)

@@ -1,8 +1,8 @@
 #include "framework/AfxMessageBox.h"
 #include "framework/CCommandLineInfo.h"
-#include "framework/qt/QtWindowAccess.h"
 #include "tests/framework/DocViewFixture.h"
 #include "tests/support/ModalBox.h"
+#include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,8 +61,8 @@ TEST_F(DocViewTest, FirstNewMakesDocumentFrameAndViewAndShowsTheMainWindow) {
     EXPECT_EQ(m_app.m_strExeName, "route-program");
 
     // The view is the frame's only child and fills its client area inside one sunken edge.
-    QWidget* frame = framework::WidgetOf(*pFrame);
-    QWidget* client = framework::WidgetOf(*pView);
+    QWidget* frame = WidgetOf(*pFrame);
+    QWidget* client = WidgetOf(*pView);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
     auto* edge = qobject_cast<QFrame*>(client->parentWidget());
     ASSERT_NE(edge, nullptr);
@@ -81,7 +81,7 @@ TEST_F(DocViewTest, LaterNewReusesTheDocumentFrameAndViewAndKeepsTheCaption) {
     CDocument* pDoc = pView->GetDocument();
     pDoc->SetPathName("/tmp/some.rte");
     pDoc->SetTitle("some.rte");
-    QWidget* frame = framework::WidgetOf(*pFrame);
+    QWidget* frame = WidgetOf(*pFrame);
     frame->showMinimized();
     QApplication::processEvents();
 
@@ -176,7 +176,7 @@ TEST_F(DocViewTest, MessageBoxesTakeTheTitleAndAnIconByTheirButtons) {
         });
         int nResult = AfxMessageBox("Line one\nline two", c.nType);
         EXPECT_EQ(icon, c.icon) << c.nType;
-        EXPECT_EQ(parent, framework::WidgetOf(*Frame())) << c.nType;
+        EXPECT_EQ(parent, WidgetOf(*Frame())) << c.nType;
         EXPECT_EQ(nResult, c.nResult) << c.nType;
     }
 }

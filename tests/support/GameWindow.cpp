@@ -1,7 +1,7 @@
 #include "tests/support/GameWindow.h"
 #include "board/BloqRandom.h"
 #include "framework/CFrameWnd.h"
-#include "framework/qt/QtWindowAccess.h"
+#include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QApplication>
 #include <QTest>
@@ -12,6 +12,8 @@ GameWindow::GameWindow(int nClientWidth, int nClientHeight) {
     TestPlatform().Clear();
     TestPlatform().ForgetQuit();
     TestPlatform().m_stateProbe = nullptr;
+    TestPlatform().m_clock.Reset();
+    TestPlatform().m_bRealTimers = false;
     m_app.SetProgramFile("/usr/games/morlisk", {});
     EXPECT_TRUE(m_app.InitInstance());
     if (Frame() == nullptr)
@@ -46,11 +48,11 @@ CBloqDoc* GameWindow::Doc() const {
 }
 
 QWidget* GameWindow::FrameWidget() const {
-    return framework::WidgetOf(*Frame());
+    return WidgetOf(*Frame());
 }
 
 QWidget* GameWindow::ViewWidget() const {
-    return framework::WidgetOf(*View());
+    return WidgetOf(*View());
 }
 
 void GameWindow::SetClientSize(int nWidth, int nHeight) {
@@ -65,7 +67,7 @@ void GameWindow::SetClientSize(int nWidth, int nHeight) {
 
 QImage GameWindow::Surface() const {
     ViewWidget()->repaint();
-    return framework::SurfaceImageOf(*View())->copy();
+    return SurfaceImageOf(*View())->copy();
 }
 
 void GameWindow::SetNumbers(const std::array<int, 16>& numbers) {

@@ -9,8 +9,8 @@
 
 class CFrameWnd;
 
-// The real program started offscreen, as the game starts, with a fresh random source and a
-// view client area of the asked size.
+// The real program started offscreen, as the game starts, with a fresh random source, a
+// view client area of the asked size, and its timers on the test clock, at its start.
 class GameWindow {
 public:
     explicit GameWindow(int nClientWidth = 400, int nClientHeight = 400);

@@ -3,12 +3,15 @@
 
 namespace {
 
-// Passes everything on to the real window, writing down invalidations and timers.
+// Passes everything on to the real window, writing down invalidations and timers; the
+// timers run on the test clock unless the test asked for Qt's.
 class RecordingWindow : public framework::QtWindow {
 public:
-    RecordingWindow(RecordingPlatform& platform, std::unique_ptr<framework::PlatformWindow> inner)
-        : m_platform(platform), m_inner(std::move(inner)),
+    RecordingWindow(RecordingPlatform& platform, CWnd& owner,
+                    std::unique_ptr<framework::PlatformWindow> inner)
+        : m_platform(platform), m_owner(owner), m_inner(std::move(inner)),
           m_qtInner(dynamic_cast<framework::QtWindow&>(*m_inner)) {}
+    ~RecordingWindow() override { m_platform.m_clock.KillTimers(m_owner); }
 
     QWidget* Widget() const override { return m_qtInner.Widget(); }
     CRect GetClientRect() const override { return m_inner->GetClientRect(); }
@@ -24,11 +27,16 @@ public:
     }
     void SetTimer(UINT_PTR nIDEvent, UINT nElapse) override {
         m_platform.Log("set-timer " + std::to_string(nIDEvent) + " " + std::to_string(nElapse));
-        m_inner->SetTimer(nIDEvent, nElapse);
+        if (m_platform.m_bRealTimers)
+            m_inner->SetTimer(nIDEvent, nElapse);
+        else
+            m_platform.m_clock.SetTimer(m_owner, nIDEvent, nElapse);
     }
     bool KillTimer(UINT_PTR nIDEvent) override {
         m_platform.Log("kill-timer " + std::to_string(nIDEvent));
-        return m_inner->KillTimer(nIDEvent);
+        const bool bOnTheClock = m_platform.m_clock.KillTimer(m_owner, nIDEvent);
+        const bool bOnQt = m_inner->KillTimer(nIDEvent);
+        return bOnTheClock || bOnQt;
     }
     framework::DrawingSurface* GetSurface() override { return m_inner->GetSurface(); }
     void AccessiblePartChanged(int nPart) override { m_inner->AccessiblePartChanged(nPart); }
@@ -36,6 +44,7 @@ public:
 
 private:
     RecordingPlatform& m_platform;
+    CWnd& m_owner;
     std::unique_ptr<framework::PlatformWindow> m_inner;
     framework::QtWindow& m_qtInner;
 };
@@ -48,7 +57,7 @@ RecordingPlatform::CreateChildWindow(CWnd& owner, framework::PlatformWindow& par
     auto inner = QtPlatform::CreateChildWindow(owner, parent, cs);
     if (!inner)
         return nullptr;
-    return std::make_unique<RecordingWindow>(*this, std::move(inner));
+    return std::make_unique<RecordingWindow>(*this, owner, std::move(inner));
 }
 
 int RecordingPlatform::MessageBox(framework::PlatformWindow* pOwner, const std::string& text,

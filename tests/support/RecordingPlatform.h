@@ -1,13 +1,14 @@
 #pragma once
 #include "framework/qt/QtPlatform.h"
+#include "tests/support/TestClock.h"
 #include <functional>
 #include <string>
 #include <vector>
 
 // The real Qt platform, with a log of what the program asked of its views and boxes:
 // "invalidate", "set-timer 1000 800", "kill-timer 1000", "box <text>", "beep", "wait-cursor
-// on" and "wait-cursor off"; each entry
-// ends with what the state probe says at that moment.
+// on" and "wait-cursor off"; each entry ends with what the state probe says at that moment.
+// The views' timers run on m_clock, which the test moves on, or on Qt's when m_bRealTimers.
 class RecordingPlatform : public framework::QtPlatform {
 public:
     std::unique_ptr<framework::PlatformWindow> CreateChildWindow(CWnd& owner,
@@ -26,6 +27,8 @@ public:
     std::vector<UINT> m_boxTypes;
     int m_nBeeps = 0;
     std::function<std::string()> m_stateProbe;
+    TestClock m_clock;
+    bool m_bRealTimers = false;
 };
 
 RecordingPlatform& TestPlatform();

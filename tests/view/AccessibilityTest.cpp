@@ -241,7 +241,7 @@ TEST(AccessibilityTest, WhileADialogIsUpAPressThroughTheLayerIsLostAsAClickWould
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(ActionsOf(Square(game, 11)), kPress); // the board is still to be seen
         PressThroughTheLayer(Square(game, 11));
-        QTest::qWait(50);
+        QApplication::processEvents(); // where the press would be delivered
         EXPECT_EQ(game.Numbers(), kFirstDeal);
         bChecked = true;
         auto* buttons = dialog->findChild<QDialogButtonBox*>();

@@ -1,6 +1,6 @@
-#include "framework/qt/QtWindowAccess.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
+#include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
 #include "view/BoardGeometry.h"
 #include <QPaintEvent>
@@ -65,7 +65,7 @@ TEST(SlidingTest, APressAboveTheHoleRepaintsJustThoseTwoSquares) {
                      std::to_string(r.width()) + "x" + std::to_string(r.height()) + "; ";
         return rects;
     }();
-    const QImage after = *framework::SurfaceImageOf(*game.View());
+    const QImage after = *SurfaceImageOf(*game.View());
     const QRegion changed = Differences(before, after);
     EXPECT_TRUE((changed - twoSquares).isEmpty());
     EXPECT_FALSE((changed & PaintedRect(11)).isEmpty());
@@ -130,8 +130,8 @@ TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
     CBloqView* pView = game.View();
     TestPlatform().Clear();
     TestPlatform().m_stateProbe = [pDoc, pView] {
-        return std::string("flag=") + (pDoc->m_bAnimating ? "1" : "0") +
-               " timer=" + (framework::IsTimerRunning(*pView, BANNER_TIMER_ID) ? "1" : "0");
+        return std::string("flag=") + (pDoc->m_bAnimating ? "1" : "0") + " timer=" +
+               (TestPlatform().m_clock.IsTimerRunning(*pView, BANNER_TIMER_ID) ? "1" : "0");
     };
 
     bool bSawBanner = false;
@@ -141,12 +141,11 @@ TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
         EXPECT_EQ(box.icon(), QMessageBox::Warning);
         EXPECT_TRUE(box.isModal());
         EXPECT_TRUE(pDoc->m_bAnimating);
-        // Real ticks turn the banner while the box is open.
-        for (int n = 0; n < 60 && pView->m_nAngle < 30; ++n)
-            QTest::qWait(50);
+        // A tick of the timer turns the banner while the box is open.
+        TestPlatform().m_clock.Advance(std::chrono::milliseconds(BANNER_TIMER_PERIOD));
         EXPECT_GE(pView->m_nAngle, 30);
         // White all over, with the dark spokes of text on it.
-        const QImage banner = *framework::SurfaceImageOf(*pView);
+        const QImage banner = *SurfaceImageOf(*pView);
         int nWhite = 0, nDark = 0;
         for (int y = 0; y < banner.height(); ++y)
             for (int x = 0; x < banner.width(); ++x) {
@@ -178,6 +177,12 @@ TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
     QImage after = game.Surface();
     EXPECT_EQ(after.pixel(5, 5), qRgb(235, 235, 235));
     pDoc->UpdateAllViews(nullptr);
+    EXPECT_EQ(game.Surface(), after);
+    // The celebration is over: later time turns nothing.
+    const int nAngle = pView->m_nAngle;
+    EXPECT_EQ(TestPlatform().m_clock.Advance(std::chrono::milliseconds(3 * BANNER_TIMER_PERIOD)),
+              0);
+    EXPECT_EQ(pView->m_nAngle, nAngle);
     EXPECT_EQ(game.Surface(), after);
 }
 

@@ -3,6 +3,8 @@
 # metadata, the saved-game type, the manual page and the icons pass their validators, and a
 # saved game's file type and the program that opens it are found through the prefix alone.
 set -euo pipefail
+# shellcheck source=../support/saved_game_type.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/saved_game_type.sh"
 build=$1
 id=org.example.morlisk
 type=application/x-morlisk-game
@@ -52,17 +54,7 @@ schema=$(find /usr/share -name 'shared-mime-info*.xsd' -print -quit 2>/dev/null 
 if [[ -n $schema ]]; then
     xmllint --noout --schema "$schema" "$mime" 2>&1 || fail "$mime does not follow $schema"
 fi
-export XDG_DATA_DIRS=$share XDG_DATA_HOME=$scratch/none XDG_CONFIG_HOME=$scratch/none \
-    XDG_CONFIG_DIRS=$scratch/none
-out=$(update-mime-database "$share/mime" 2>&1) || fail "update-mime-database failed"
-[[ -z $out ]] || fail "update-mime-database: $out"
-update-desktop-database "$share/applications" || fail "update-desktop-database failed"
-head -c 64 /dev/zero >"$scratch/saved.blq"
-found=$(xdg-mime query filetype "$scratch/saved.blq" 2>&1) || true
-[[ $found == "$type" ]] || fail "a .blq file is \"$found\", not $type"
-found=$(xdg-mime query default "$type" 2>&1) || true
-[[ $found == "$id.desktop" ]] || fail "$type opens with \"$found\", not $id.desktop"
-unset XDG_DATA_DIRS XDG_DATA_HOME XDG_CONFIG_HOME XDG_CONFIG_DIRS
+found=$(saved_game_opens "$share" "$scratch" "$type" "$id") || fail "$found"
 
 # The manual page: man renders it without a warning, and its NAME line is found.
 page=$share/man/man6/morlisk.6

@@ -4,6 +4,8 @@
 # player's machine, checks the installed tree, removes it and checks that nothing is left.
 #   package_check.sh SOURCE_DIR OUTPUT_DIR VERSION HOME_PAGE
 set -euo pipefail
+# shellcheck source=../support/saved_game_type.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/saved_game_type.sh"
 source_dir=$1 out=$2 version=$3 home_page=$4
 id=org.example.morlisk
 type=application/x-morlisk-game
@@ -72,17 +74,7 @@ if ! out=$(appstreamcli validate-tree --no-net "$root" 2>&1) ||
 fi
 # The desktop's caches are made in a copy, as they belong to no package.
 cp -a "$root/usr/share" "$scratch/share"
-export XDG_DATA_DIRS=$scratch/share XDG_DATA_HOME=$scratch/none XDG_CONFIG_HOME=$scratch/none \
-    XDG_CONFIG_DIRS=$scratch/none
-{ update-mime-database "$scratch/share/mime" &&
-    update-desktop-database "$scratch/share/applications"; } ||
-    fail "the desktop's caches cannot be made from the installed files"
-head -c 64 /dev/zero >"$scratch/saved.blq"
-found=$(xdg-mime query filetype "$scratch/saved.blq" 2>&1) || true
-[[ $found == "$type" ]] || fail "installed: a .blq file is \"$found\", not $type"
-found=$(xdg-mime query default "$type" 2>&1) || true
-[[ $found == "$id.desktop" ]] || fail "installed: $type opens with \"$found\", not $id.desktop"
-unset XDG_DATA_DIRS XDG_DATA_HOME XDG_CONFIG_HOME XDG_CONFIG_DIRS
+found=$(saved_game_opens "$scratch/share" "$scratch" "$type" "$id") || fail "installed: $found"
 lexgrog "$root/usr/share/man/man6/morlisk.6.gz" | grep -q '"morlisk - ' ||
     fail "installed: the manual page has no NAME line"
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <numeric>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,91 @@ TEST_F(BoardTest, FirstDealIsAlwaysTheSame) {
     ASSERT_TRUE(m_doc.OnNewDocument());
     // Labels 15 8 11 13 / 3 12 14 10 / 4 5 1 2 / 9 7 6 hole, as numbers.
     EXPECT_EQ(Numbers(), (Board{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15}));
+    EXPECT_TRUE(m_app.m_boxes.empty());
+}
+
+// The exchanges alone, replayed on a copy of the source: what a deal would be unmended.
+Board UnmendedDeal(CBloqRandom random) {
+    Board numbers{};
+    std::iota(numbers.begin(), numbers.end(), 0);
+    for (int n = 0; n < 101; ++n) {
+        int r1 = random.Rand(), r2 = random.Rand();
+        std::swap(numbers[r1 * 15 / 32767], numbers[r2 * 15 / 32767]);
+    }
+    return numbers;
+}
+
+// The indexes at which two boards differ.
+std::vector<int> Differences(const Board& a, const Board& b) {
+    std::vector<int> indexes;
+    for (int i = 0; i < 16; ++i)
+        if (a[i] != b[i])
+            indexes.push_back(i);
+    return indexes;
+}
+
+TEST_F(BoardTest, TheFirstTwentyDealsOfAStartAreAlwaysTheseWithTheUnsolvableOnesMended) {
+    struct Deal {
+        Board numbers;
+        bool bMended; // the exchanges alone left it unsolvable: squares 0 and 1 swapped back
+    };
+    const Deal deals[] = {
+        {{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15}, false},
+        {{14, 12, 4, 8, 11, 13, 2, 6, 7, 9, 3, 10, 0, 1, 5, 15}, true},
+        {{4, 2, 9, 10, 14, 11, 13, 3, 0, 7, 5, 8, 1, 12, 6, 15}, false},
+        {{8, 2, 4, 9, 5, 1, 3, 10, 11, 0, 12, 14, 7, 6, 13, 15}, true},
+        {{6, 7, 0, 13, 12, 11, 1, 2, 3, 5, 14, 10, 4, 9, 8, 15}, true},
+        {{8, 2, 6, 10, 12, 9, 5, 0, 11, 7, 1, 3, 14, 13, 4, 15}, false},
+        {{13, 5, 9, 6, 2, 1, 3, 8, 12, 11, 7, 14, 0, 4, 10, 15}, false},
+        {{6, 9, 5, 13, 3, 12, 2, 0, 10, 8, 4, 11, 7, 14, 1, 15}, true},
+        {{6, 12, 11, 0, 14, 2, 3, 10, 8, 13, 9, 4, 1, 7, 5, 15}, false},
+        {{11, 4, 6, 12, 13, 10, 5, 0, 3, 7, 9, 2, 8, 14, 1, 15}, true},
+        {{14, 0, 11, 10, 1, 5, 12, 7, 6, 8, 9, 4, 3, 13, 2, 15}, false},
+        {{4, 2, 11, 6, 9, 8, 1, 3, 14, 7, 12, 10, 13, 5, 0, 15}, false},
+        {{3, 1, 12, 7, 0, 2, 8, 10, 9, 13, 14, 5, 11, 4, 6, 15}, true},
+        {{11, 9, 0, 7, 13, 3, 1, 2, 6, 4, 5, 8, 12, 10, 14, 15}, false},
+        {{2, 9, 13, 5, 11, 8, 1, 0, 14, 6, 3, 7, 4, 12, 10, 15}, true},
+        {{4, 14, 3, 6, 2, 11, 5, 7, 13, 9, 10, 8, 1, 0, 12, 15}, false},
+        {{11, 4, 9, 13, 12, 2, 1, 0, 6, 10, 14, 3, 5, 8, 7, 15}, true},
+        {{5, 9, 4, 3, 8, 6, 1, 13, 10, 12, 11, 14, 2, 7, 0, 15}, false},
+        {{5, 11, 1, 13, 8, 9, 4, 6, 10, 0, 3, 12, 14, 7, 2, 15}, false},
+        {{12, 1, 6, 0, 14, 11, 9, 7, 4, 2, 10, 5, 8, 13, 3, 15}, false},
+    };
+    for (int nDeal = 0; nDeal < 20; ++nDeal) {
+        const Board unmended = UnmendedDeal(GetBloqRandom());
+        ASSERT_TRUE(m_doc.OnNewDocument());
+        EXPECT_EQ(Numbers(), deals[nDeal].numbers) << "deal " << nDeal + 1;
+        const std::vector<int> exchanged =
+            deals[nDeal].bMended ? std::vector<int>{0, 1} : std::vector<int>{};
+        EXPECT_EQ(Differences(Numbers(), unmended), exchanged) << "deal " << nDeal + 1;
+    }
+    EXPECT_TRUE(m_app.m_boxes.empty());
+}
+
+// Rare deals leave the hole in the top row; the mend then exchanges the two lowest squares
+// beside it, never the hole itself.
+TEST_F(BoardTest, AMendWithTheHoleInTheTopRowExchangesTheTwoLowestOtherSquares) {
+    struct Case {
+        int nDeal; // counted from 1 after a start
+        Board numbers;
+        std::vector<int> exchanged;
+    };
+    const Case cases[] = {
+        {862, {2, 11, 15, 8, 14, 12, 5, 9, 0, 6, 4, 7, 10, 13, 3, 1}, {0, 1}},
+        {1197, {15, 3, 5, 4, 11, 13, 0, 12, 14, 6, 2, 8, 10, 1, 7, 9}, {1, 2}},
+        {1528, {1, 15, 5, 13, 4, 3, 14, 0, 9, 12, 2, 11, 6, 8, 7, 10}, {0, 2}},
+    };
+    int nDealt = 0;
+    for (const Case& c : cases) {
+        for (; nDealt < c.nDeal - 1; ++nDealt)
+            ASSERT_TRUE(m_doc.OnNewDocument());
+        const Board unmended = UnmendedDeal(GetBloqRandom());
+        ASSERT_TRUE(m_doc.OnNewDocument());
+        ++nDealt;
+        EXPECT_EQ(Numbers(), c.numbers) << "deal " << c.nDeal;
+        EXPECT_EQ(Differences(Numbers(), unmended), c.exchanged) << "deal " << c.nDeal;
+        EXPECT_TRUE(IsSolvable(Numbers())) << "deal " << c.nDeal;
+    }
     EXPECT_TRUE(m_app.m_boxes.empty());
 }
 

@@ -8,15 +8,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-int MulDiv(int n, int num, int den) {
-    return (n * num + den / 2) / den;
-}
 
 // Opens the About box the way Help > About does and lets `inspect` look at it and close it.
 int OpenAbout(std::function<void(QDialog&)> inspect) {
@@ -29,36 +26,33 @@ int OpenAbout(std::function<void(QDialog&)> inspect) {
     return aboutDlg.DoModal();
 }
 
+// The template's dialog units in pixels of the offscreen platform's default font, whose base
+// units are 7 across and 13 down: the box 177 x 78 units, the icon at (11, 15), the texts at
+// x 40. Worked out once by hand, so that a slip in the conversion shows.
 TEST(AboutTest, TemplateLaidOutInDialogUnitsOfItsFont) {
     GameWindow game;
     OpenAbout([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "About Morlisk");
         const QFontMetrics metrics(dialog.font());
-        const int bx =
-            (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") /
-                 26 +
-             1) /
-            2;
-        const int by = metrics.height();
-        EXPECT_EQ(dialog.size(), QSize(MulDiv(177, bx, 4), MulDiv(78, by, 8)));
+        ASSERT_EQ(metrics.height(), 13) << "not the font these rectangles were worked out for";
+        EXPECT_EQ(dialog.size(), QSize(310, 127));
 
         QList<QLabel*> labels = dialog.findChildren<QLabel*>();
         ASSERT_EQ(labels.size(), 4);
-        EXPECT_EQ(labels[0]->geometry(), QRect(MulDiv(11, bx, 4), MulDiv(15, by, 8), 32, 32));
+        EXPECT_EQ(labels[0]->geometry(), QRect(19, 24, 32, 32)); // icons stay 32 x 32 pixels
         EXPECT_FALSE(labels[0]->pixmap().isNull());
         struct Text {
-            int x, y, cx, cy;
+            QRect rect;
             const char* text;
         };
-        const Text texts[] = {{40, 10, 119, 8, "Morlisk Version 2.0"},
-                              {40, 25, 129, 8, RIGHTS_NOTICE},
-                              {40, 41, 78, 8, PUBLISHER_ADDRESS}};
+        const Text texts[] = {{QRect(70, 16, 208, 13), "Morlisk Version 2.0"},
+                              {QRect(70, 41, 226, 13), RIGHTS_NOTICE},
+                              {QRect(70, 67, 137, 13), PUBLISHER_ADDRESS}};
         for (int i = 0; i < 3; ++i) {
             const Text& t = texts[i];
             QLabel* label = labels[i + 1];
             EXPECT_EQ(label->text().toStdString(), t.text);
-            EXPECT_EQ(label->geometry(), QRect(MulDiv(t.x, bx, 4), MulDiv(t.y, by, 8),
-                                               MulDiv(t.cx, bx, 4), MulDiv(t.cy, by, 8)));
+            EXPECT_EQ(label->geometry(), t.rect) << t.text;
             EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << t.text;
             EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
         }
@@ -118,15 +112,17 @@ TEST(AboutTest, CentredOverTheMainWindowWhereverItIsOrOverTheScreenWhenMinimized
               1.0);
 }
 
-TEST(AboutTest, HelpAboutOpensAFreshBoxEachTime) {
+TEST(AboutTest, HelpAboutOpensAFreshBoxEachTimeAndNoneOutlivesItsClosing) {
     GameWindow game;
-    QDialog* first = nullptr;
+    QPointer<QDialog> first;
     int nOpened = 0;
     for (int i = 0; i < 2; ++i) {
         HandleNextModal([&](QWidget& modal) {
             ++nOpened;
             if (i == 0)
                 first = qobject_cast<QDialog*>(&modal);
+            else
+                EXPECT_TRUE(first.isNull()); // the first box went when it was closed
             EXPECT_EQ(modal.windowTitle(), "About Morlisk");
             EXPECT_EQ(modal.findChildren<QLabel*>().size(), 4);
             QTest::keyClick(&modal, Qt::Key_Escape);
@@ -134,8 +130,9 @@ TEST(AboutTest, HelpAboutOpensAFreshBoxEachTime) {
         game.Frame()->OnCommand(ID_APP_ABOUT);
     }
     EXPECT_EQ(nOpened, 2);
-    EXPECT_TRUE(QApplication::topLevelWidgets().indexOf(first) < 0 ||
-                !first->isVisible()); // gone with its handler
+    EXPECT_TRUE(first.isNull());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_NE(window->windowTitle(), "About Morlisk") << "an About box is left behind";
 }
 
 } // namespace

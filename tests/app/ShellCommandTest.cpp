@@ -55,6 +55,8 @@ TEST(ShellCommandTest, EachFormStartsOrEndsAsItShould) {
             out.write(reinterpret_cast<const char*>(&i), 4);
     }
     const std::string missing = (folder / "missing.blq").string();
+    const std::string unregistered =
+        "Nothing to remove: this program keeps no registrations with the system.";
 
     struct Case {
         std::vector<std::string> arguments;
@@ -66,6 +68,9 @@ TEST(ShellCommandTest, EachFormStartsOrEndsAsItShould) {
         {{missing}, {FALSE, false, missing + " was not found.", false, ""}},
         {{"/p", game}, {FALSE, false, "", false, game}},
         {{"/Register"}, {FALSE, false, "", true, ""}},
+        {{"/Regserver"}, {FALSE, false, "", true, ""}},
+        {{"/Unregister"}, {FALSE, false, unregistered, true, ""}},
+        {{"/Unregserver"}, {FALSE, false, unregistered, true, ""}},
         {{"/Unregister", "/Embedding"}, {FALSE, false, "", true, ""}},
         {{"/dde"}, {FALSE, false, "", true, ""}},
         {{"/P"}, {TRUE, true, "", false, ""}},
@@ -87,13 +92,6 @@ TEST(ShellCommandTest, EachFormStartsOrEndsAsItShould) {
             EXPECT_TRUE(TestPlatform().m_boxCaptions.empty()) << what;
     }
     fs::remove_all(folder);
-}
-
-TEST(ShellCommandTest, UnregisterSaysSoUnlessEmbedded) {
-    const Outcome got = Start({"/Unregister"}, true);
-    EXPECT_FALSE(got.bRuns);
-    EXPECT_FALSE(got.box.empty());
-    EXPECT_TRUE(got.bProfileKept);
 }
 
 } // namespace

@@ -21,6 +21,18 @@ TEST(HitTestTest, IntervalsAreOpenBelowAndClosedAbove) {
             << c.nWidth << "x" << c.nHeight << " at (" << c.x << "," << c.y << ")";
 }
 
+// A client rectangle not at the origin sizes the cells by its width and height only: the
+// point is still measured from the origin, never from the rectangle's left and top.
+TEST(HitTestTest, TheRectanglesLeftAndTopEnterOnlyThroughItsSize) {
+    struct Case {
+        int x, y, nExpected;
+    };
+    // 400 x 400 wide and high, so cells of 100 as at the origin.
+    for (Case c : {Case{101, 101, 5}, Case{100, 100, 0}, Case{400, 400, 15}, Case{401, 1, -1},
+                   Case{1, 401, -1}})
+        EXPECT_EQ(HitTest(100, 50, 500, 450, c.x, c.y), c.nExpected) << c.x << "," << c.y;
+}
+
 TEST(HitTestTest, EveryPixelOfTheBoardHitsExactlyItsOwnCell) {
     for (int y = 1; y <= 400; ++y)
         for (int x = 1; x <= 400; ++x)
@@ -41,9 +53,13 @@ TEST(SquareRectTest, LeavesTwoPixelGapsAndOneAtTheOuterEdges) {
         {6, 300, 200, CRect(151, 51, 224, 99)},    // 73 x 48, not square
         {15, 403, 402, CRect(301, 301, 399, 399)}, // the remainder strips belong to no square
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(GetSquareRect(c.nIndex, CRect(0, 0, c.nWidth, c.nHeight)), c.expected)
             << c.nIndex << " in " << c.nWidth << "x" << c.nHeight;
+        // Away from the origin only the size counts.
+        EXPECT_EQ(GetSquareRect(c.nIndex, CRect(30, 20, 30 + c.nWidth, 20 + c.nHeight)), c.expected)
+            << c.nIndex << " in " << c.nWidth << "x" << c.nHeight << " at (30,20)";
+    }
     EXPECT_TRUE(app.m_boxes.empty());
 }
 

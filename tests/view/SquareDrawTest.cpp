@@ -90,6 +90,8 @@ TEST_F(SquareDrawTest, ATileIsFilledEdgedAndLabelledWithItsNumberPlusOneInABoldU
         {3, 1, CRect(0, 0, 300, 200), "2", CRect(226, 1, 299, 49), 33},
         {12, 2147483647, CRect(0, 0, 400, 400), "2147483648", CRect(1, 301, 99, 399), 66},
         {1, -1, CRect(0, 0, 400, 400), "0", CRect(101, 1, 199, 99), 66},
+        // Away from the origin the font still comes from the height alone.
+        {5, 5, CRect(0, 100, 400, 500), "6", CRect(101, 101, 199, 199), 66},
     };
     for (const Case& c : cases) {
         m_surface.m_drawn.clear();

@@ -261,6 +261,16 @@ TEST_F(BoardTest, CanMoveAllowsExactlyTheEdgeNeighboursOfTheHole) {
     EXPECT_TRUE(m_app.m_boxes.empty());
 }
 
+// An index off the board has no place, so it is next to no hole, wherever the hole is.
+TEST_F(BoardTest, CanMoveRefusesAnIndexOffTheBoardWhereverTheHoleIs) {
+    for (int nHole = 0; nHole < 16; ++nHole) {
+        SetHole(nHole);
+        for (int nIndex : {-1, 16})
+            EXPECT_FALSE(m_doc.CanMove(nIndex)) << "hole " << nHole << ", index " << nIndex;
+    }
+    EXPECT_EQ(m_app.m_boxes, std::vector<std::string>(32, "Error calling GetXY function."));
+}
+
 TEST_F(BoardTest, IsSolvedLooksAtSquaresOneToFifteenOnly) {
     Board solved{};
     std::iota(solved.begin(), solved.end(), 0);

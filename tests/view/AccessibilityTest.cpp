@@ -111,6 +111,9 @@ TEST(AccessibilityTest, TheBoardIsOneNamedElementWithItsSixteenSquaresInBoardOrd
     EXPECT_EQ(Names(game), NamesFor(kFirstDeal));
     EXPECT_EQ(board->child(16), nullptr);
     EXPECT_EQ(board->child(-1), nullptr);
+    // Asked of the view itself, a part off the board is an empty one, not a square past the end.
+    for (int nPart : {-1, 16, 17})
+        EXPECT_EQ(game.View()->GetAccessiblePart(nPart), framework::AccessiblePart{}) << nPart;
 
     const struct {
         int nIndex;

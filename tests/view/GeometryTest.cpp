@@ -1,6 +1,8 @@
 #include "tests/support/RecordingApp.h"
 #include "view/BoardGeometry.h"
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,15 @@ TEST(SquareRectTest, LeavesTwoPixelGapsAndOneAtTheOuterEdges) {
             << c.nIndex << " in " << c.nWidth << "x" << c.nHeight << " at (30,20)";
     }
     EXPECT_TRUE(app.m_boxes.empty());
+}
+
+// An index off the board says so and gives a rectangle wholly above and left of the client
+// area, where nothing painted can be seen.
+TEST(SquareRectTest, AnIndexOffTheBoardLiesOutsideTheClientArea) {
+    CRecordingApp app;
+    for (int nIndex : {-1, 16})
+        EXPECT_EQ(GetSquareRect(nIndex, CRect(0, 0, 400, 400)), CRect(-99, -99, -1, -1)) << nIndex;
+    EXPECT_EQ(app.m_boxes, std::vector<std::string>(2, "Error calling GetXY function."));
 }
 
 } // namespace

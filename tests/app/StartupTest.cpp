@@ -1,6 +1,8 @@
+#include "board/BloqRandom.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CFrameWnd.h"
 #include "tests/support/GameWindow.h"
+#include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QApplication>
 #include <QMainWindow>
@@ -49,6 +51,33 @@ TEST(StartupTest, ClosingTheWindowEndsTheGameWithCodeZeroAndNoQuestion) {
     EXPECT_EQ(TestPlatform().QuitCode(), 0);
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
     EXPECT_EQ(game.m_app.m_pDocManager->GetTemplate(0)->GetOnlyDocument(), nullptr);
+}
+
+// Without its view the main window is not made: the program says so and does not start.
+TEST(StartupTest, AViewThatCannotBeMadeStopsTheStart) {
+    GetBloqRandom() = CBloqRandom();
+    TestPlatform().Clear();
+    TestPlatform().ForgetQuit();
+    TestPlatform().m_bRefuseChildWindows = true;
+    BOOL bRuns = TRUE;
+    bool bWindow = true;
+    std::string box;
+    CloseNextMessageBox([&](QMessageBox& b) { box = b.text().toStdString(); });
+    {
+        CBloqApp app;
+        app.SetProgramFile("/usr/games/morlisk", {});
+        bRuns = app.InitInstance();
+        bWindow = app.m_pMainWnd != nullptr;
+        if (app.m_pMainWnd != nullptr)
+            app.m_pMainWnd->SendMessage(WM_CLOSE);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TestPlatform().m_bRefuseChildWindows = false;
+    EXPECT_FALSE(bRuns);
+    EXPECT_FALSE(bWindow);
+    EXPECT_EQ(box, "Failed to create empty document.");
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
 }
 
 } // namespace

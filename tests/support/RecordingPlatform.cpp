@@ -54,6 +54,8 @@ private:
 std::unique_ptr<framework::PlatformWindow>
 RecordingPlatform::CreateChildWindow(CWnd& owner, framework::PlatformWindow& parent,
                                      const CREATESTRUCT& cs) {
+    if (m_bRefuseChildWindows)
+        return nullptr;
     auto inner = QtPlatform::CreateChildWindow(owner, parent, cs);
     if (!inner)
         return nullptr;

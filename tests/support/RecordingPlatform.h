@@ -29,6 +29,8 @@ public:
     std::function<std::string()> m_stateProbe;
     TestClock m_clock;
     bool m_bRealTimers = false;
+    // Child windows (the view) cannot be made, as when the windowing system refuses one.
+    bool m_bRefuseChildWindows = false;
 };
 
 RecordingPlatform& TestPlatform();

@@ -1,6 +1,7 @@
 #include "board/BloqRandom.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CFrameWnd.h"
+#include "framework/CRecentFileList.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
@@ -21,6 +22,8 @@ TEST(StartupTest, OneWindowCaptionedMorliskHoldsTheFirstDeal) {
     EXPECT_EQ(game.Numbers(),
               (std::array<int, 16>{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15}));
     EXPECT_EQ(game.Doc()->GetTitle(), "Untitled");
+    ASSERT_NE(game.m_app.m_pRecentFileList, nullptr);
+    EXPECT_EQ(game.m_app.m_pRecentFileList->GetSize(), 4); // the File menu lists four games
     EXPECT_FALSE(game.Doc()->IsModified());
 
     int nTopLevel = 0;

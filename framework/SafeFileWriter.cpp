@@ -40,8 +40,11 @@ int Flush(int fd) {
     return GetFileCalls().fdatasync(fd) == 0 ? 0 : errno;
 }
 
-int SyncAndClose(int fd) {
+// A device that keeps nothing to flush says so with EINVAL or EROFS: its bytes are written.
+int SyncAndClose(int fd, bool bDevice = false) {
     int nError = Flush(fd);
+    if (bDevice && (nError == EINVAL || nError == EROFS))
+        nError = 0;
     if (GetFileCalls().close(fd) != 0 && nError == 0)
         nError = errno;
     return nError;
@@ -175,7 +178,7 @@ int WriteNewFile(const std::string& strTarget, std::span<const BYTE> bytes) {
 
 // Without a new file beside it, the old one is overwritten from its start, never emptied
 // first: a failure then leaves at worst a mix, not an empty file. The new bytes are on disk
-// before the old rest is cut off.
+// before the old rest is cut off. Only a device (!bCut) has no rest to cut.
 int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes, bool bCut) {
     int fd = OpenRetrying(strTarget.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0)
@@ -193,7 +196,7 @@ int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes, bool
         ::close(fd);
         return nError;
     }
-    return SyncAndClose(fd);
+    return SyncAndClose(fd, !bCut);
 }
 
 int ReplaceFile(const std::string& strTarget, const struct stat& existing,

@@ -31,6 +31,13 @@ TEST(CommandLineTest, FormsAndFlags) {
         {{"game.blq"}, {Cmd::FileOpen, "game.blq"}},
         {{"/home/me/game.blq"}, {Cmd::FileOpen, "/home/me/game.blq"}}, // a path, not a flag
         {{"a.blq", "b.blq"}, {Cmd::FileOpen, "a.blq"}},                // the rest is ignored
+        // With a further "/", an argument that begins with one is a file.
+        {{"//name"}, {Cmd::FileOpen, "//name"}},
+        {{"/p/"}, {Cmd::FileOpen, "/p/"}},
+        {{"/dde/x"}, {Cmd::FileOpen, "/dde/x"}},
+        {{"-p/x", "a.blq"}, {Cmd::FileOpen, "a.blq"}}, // "-" makes a flag whatever follows
+        {{"/p"}, {Cmd::FilePrint}},                    // nothing to print
+        {{"a.blq", "/p"}, {Cmd::FilePrint, "a.blq"}},
         {{"/p", "a.blq"}, {Cmd::FilePrint, "a.blq"}},
         {{"-p", "a.blq"}, {Cmd::FilePrint, "a.blq"}},
         {{"/P", "a.blq"}, {Cmd::FileOpen, "a.blq"}}, // "p" only in this case

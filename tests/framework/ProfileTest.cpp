@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -95,6 +97,105 @@ TEST(ProfileTest, TheListReplacesItsSectionAndLeavesTheRestByteForByte) {
     CRecentFileList empty("Recent File List", "File%d", 4);
     empty.ReadList(framework::IniFile(""));
     EXPECT_EQ(Entries(empty), (std::vector<std::string>(4)));
+}
+
+// What a profile's text holds, and what a change makes of it: each case reads some entries,
+// then makes one change and checks the whole text written back.
+TEST(IniFileTest, EntriesAndTheRewrittenText) {
+    using Lookups = std::vector<std::tuple<std::string, std::string, std::optional<std::string>>>;
+    using framework::IniFile;
+    struct Case {
+        const char* what;
+        std::string text;
+        Lookups lookups; // section, key, what it holds (nullopt: nothing)
+        std::function<void(IniFile&)> change;
+        std::string after;
+    };
+    const auto set = [](std::string section, std::string key, std::string value) {
+        return [=](IniFile& ini) { ini.SetString(section, key, value); };
+    };
+    const auto remove = [](std::string section) {
+        return [=](IniFile& ini) { ini.DeleteSection(section); };
+    };
+    const Case cases[] = {
+        {"values and keys trimmed of blanks and CR at both ends",
+         "[S]\r\n \t key \t= \t two  words \t\r\nblank= \r\nk=a=b\n",
+         {{"S", "key", "two  words"},
+          {"s", "KEY", "two  words"},
+          {"S", "blank", ""},
+          {"S", "k", "a=b"},
+          {"S", "two", std::nullopt}},
+         set("S", "other", "1"),
+         "[S]\r\n \t key \t= \t two  words \t\r\nblank= \r\nk=a=b\nother=1\n"},
+        {"a header needs both brackets; [] names the empty section",
+         "[Half\nk=1\nHalf]\nk=2\n [ Both ] \r\nk=3\n[]\nk=4\n[\nk=5\n",
+         {{"Half", "k", std::nullopt},
+          {"Half]", "k", std::nullopt},
+          {"Both", "k", "3"},
+          {"", "k", "4"},
+          {"[", "k", std::nullopt}},
+         set("", "k", "new"),
+         "[Half\nk=1\nHalf]\nk=2\n [ Both ] \r\nk=3\n[]\nk=new\n[\nk=5\n"},
+        {"a section with no keys before another",
+         "[Empty]\n[Full]\nk=v\n",
+         {{"Empty", "k", std::nullopt}, {"Full", "k", "v"}},
+         set("Empty", "k", "new"),
+         "[Empty]\nk=new\n[Full]\nk=v\n"},
+        {"a section with no keys at the end, closed by blank lines",
+         "[A]\nx=1\n[Empty]\n\n\n",
+         {{"Empty", "x", std::nullopt}, {"A", "x", "1"}},
+         set("Empty", "k", "v"),
+         "[A]\nx=1\n[Empty]\nk=v\n\n\n"},
+        {"a section with no keys at the very end",
+         "[A]\nx=1\n[Empty]",
+         {{"Empty", "x", std::nullopt}},
+         set("empty", "k", "v"),
+         "[A]\nx=1\n[Empty]\nk=v\n"},
+        {"deleting the last section",
+         "[A]\nx=1\n\n[B]\ny=2\n\n",
+         {{"B", "y", "2"}},
+         remove("b"),
+         "[A]\nx=1\n\n"},
+        {"deleting the first section",
+         "top=0\n[A]\nx=1\n[B]\ny=2\n",
+         {{"A", "x", "1"}},
+         remove("A"),
+         "top=0\n[B]\ny=2\n"},
+        {"deleting a section that is not there", "[A]\nx=1", {}, remove("B"), "[A]\nx=1\n"},
+        {"a key of an existing section is replaced where it stands",
+         "[S]\na=1\n B = 2 \nc=3\n\n[T]\nb=9\n",
+         {{"S", "b", "2"}, {"T", "b", "9"}},
+         set("S", "b", "new"),
+         "[S]\na=1\nb=new\nc=3\n\n[T]\nb=9\n"},
+        {"a new key of an existing section goes before its closing blank lines",
+         "[S]\na=1\n\n \t\r\n[T]\n",
+         {{"S", "d", std::nullopt}},
+         set("S", "d", "4"),
+         "[S]\na=1\nd=4\n\n \t\r\n[T]\n"},
+        {"a new section comes at the end",
+         "[S]\na=1\n",
+         {},
+         set("New", "k", "v"),
+         "[S]\na=1\n[New]\nk=v\n"},
+        {"of a section that appears twice the first counts",
+         "[S]\na=1\n[T]\n[s]\na=2\nb=3\n",
+         {{"S", "a", "1"}, {"S", "b", std::nullopt}},
+         set("S", "b", "x"),
+         "[S]\na=1\nb=x\n[T]\n[s]\na=2\nb=3\n"},
+        {"deleting a section that appears twice takes the first",
+         "[S]\na=1\n[T]\n[s]\na=2\n",
+         {},
+         remove("S"),
+         "[T]\n[s]\na=2\n"},
+    };
+    for (const Case& c : cases) {
+        IniFile ini(c.text);
+        for (const auto& [section, key, value] : c.lookups)
+            EXPECT_EQ(ini.GetString(section, key), value)
+                << c.what << ": " << section << "/" << key;
+        c.change(ini);
+        EXPECT_EQ(ini.ToText(), c.after) << c.what;
+    }
 }
 
 // The program's profile in a folder of its own, as XDG_CONFIG_HOME names it.
@@ -194,6 +295,25 @@ TEST_F(ProfileFileTest, AProfileThePlayerMayNotReadIsLeftAlone) {
     EXPECT_EQ(st.st_uid, 0u);
     EXPECT_EQ(st.st_mode & 07777, 0u);
     EXPECT_EQ(Entries(), std::vector<std::string>{"morlisk.INI"});
+}
+
+// The list holds four files: of five in the profile the first four are read, and a new game
+// pushes the oldest of them out; four are written back.
+TEST_F(ProfileFileTest, TheListHoldsExactlyFourFiles) {
+    std::ofstream(m_profile, std::ios::binary)
+        << "[Recent File List]\nFile0=/g/0.blq\nFile1=/g/1.blq\nFile2=/g/2.blq\n"
+           "File3=/g/3.blq\nFile4=/g/4.blq\nFile5=/g/5.blq\n";
+    CWinApp app;
+    app.SetProgramFile("/usr/games/morlisk", {});
+    app.LoadStdProfileSettings();
+    ASSERT_NE(app.m_pRecentFileList, nullptr);
+    EXPECT_EQ(app.m_pRecentFileList->GetSize(), 4);
+    EXPECT_EQ(::Entries(*app.m_pRecentFileList),
+              (std::vector<std::string>{"/g/1.blq", "/g/2.blq", "/g/3.blq", "/g/4.blq"}));
+    app.AddToRecentFileList("/g/new.blq");
+    app.SaveStdProfileSettings();
+    EXPECT_EQ(Read(m_profile), "[Recent File List]\nFile1=/g/new.blq\nFile2=/g/1.blq\n"
+                               "File3=/g/2.blq\nFile4=/g/3.blq\n");
 }
 
 // Nothing to keep, nothing written: no empty profile appears, and one that would not change

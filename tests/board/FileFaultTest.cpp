@@ -152,18 +152,25 @@ TEST_F(FileFaultTest, TheTemporaryNameIsShortAndCutsNoCharacter) {
     }
 }
 
-// A write that stores nothing, without an error of its own, is a full disk, not a success.
+// A write that stores nothing, without an error of its own, is a full disk, not a success,
+// nor a call to make again: whatever errno an earlier call left.
 TEST_F(FileFaultTest, AWriteThatStoresNothingIsAFullDisk) {
     const std::string old(100, '\x2A');
-    Write(old);
-    framework::GetFileCalls().pwrite = [](int, const void*, size_t, off_t) {
-        errno = 0;
-        return ssize_t(0);
-    };
-    EXPECT_FALSE(m_doc.DoSave(m_path.c_str()));
-    framework::GetFileCalls() = framework::FileCalls::Real();
-    EXPECT_EQ(m_app.m_boxes, std::vector<std::string>{Message("Disk full while accessing %1.")});
-    EXPECT_EQ(Read(), old);
+    for (int nStale : {0, EINTR}) {
+        Write(old);
+        m_app.m_boxes.clear();
+        int nCalls = 0;
+        framework::GetFileCalls().pwrite = [&](int, const void*, size_t, off_t) {
+            errno = ++nCalls < 10 ? nStale : EIO; // a loop ends, as an I/O error
+            return ssize_t(nCalls < 10 ? 0 : -1);
+        };
+        EXPECT_FALSE(m_doc.DoSave(m_path.c_str())) << nStale;
+        framework::GetFileCalls() = framework::FileCalls::Real();
+        EXPECT_EQ(nCalls, 1) << nStale;
+        EXPECT_EQ(m_app.m_boxes,
+                  std::vector<std::string>{Message("Disk full while accessing %1.")});
+        EXPECT_EQ(Read(), old) << nStale;
+    }
 }
 
 TEST_F(FileFaultTest, AFailedSaveOfANewFileLeavesNoFile) {

@@ -47,6 +47,7 @@ TEST(RecentFileListTest, NewestFirstFourAtMostTheSameFileOnce) {
         {"/G/3.blq", {"/G/3.blq", "/g/3.blq", "/g/5.blq", "/g/4.blq"}}, // names are case-sensitive
         {real, {real, "/G/3.blq", "/g/3.blq", "/g/5.blq"}},
         {link, {link, "/G/3.blq", "/g/3.blq", "/g/5.blq"}}, // the same file under another name
+        {"", {link, "/G/3.blq", "/g/3.blq", "/g/5.blq"}},   // no name, no entry
         // A line feed would end the entry in the profile and start another line there.
         {"/g/x\n[Recent File List]\nFile1=/etc/passwd", {link, "/G/3.blq", "/g/3.blq", "/g/5.blq"}},
     };

@@ -51,6 +51,7 @@ public:
     ~CRouteFrame() override { --nLiving; }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnRouteCommand() { ranBy = "frame"; }
+    void OnPrintDirect() { ranBy = "print"; }
     DECLARE_MESSAGE_MAP()
 };
 

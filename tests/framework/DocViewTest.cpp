@@ -4,6 +4,7 @@
 #include "tests/support/ModalBox.h"
 #include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/ScratchFolder.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
@@ -113,6 +114,48 @@ TEST_F(DocViewTest, AFrameThatCannotBeCreatedEndsTheStartWithTheFrameworksMessag
     EXPECT_EQ(text, "Failed to create empty document.");
     EXPECT_EQ(caption, "Route Title");
     EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_EQ(nLiving, 0);
+}
+
+// "/p" with a file loads it into a window that never shows and hands that window the print
+// command; then the start ends. Without a file that loads, nothing is printed.
+TEST(CommandLineStartTest, PrintHandsAHiddenWindowThePrintCommand) {
+    UseRouteResources();
+    TestPlatform().Clear();
+    ScratchFolder scratch("print");
+    const std::string game = (scratch.Path() / "game.rte").string();
+    WriteWholeFile(game, "");
+    const std::string missing = (scratch.Path() / "missing.rte").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* ran;
+        std::string box;
+    };
+    const Case cases[] = {
+        {{"/p", game}, "print", ""},
+        {{"/pt", game, "printer"}, "print", ""},
+        {{"/p", missing}, "", missing + " was not found."},
+        {{"/p"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        CRouteApp app; // as the program's, parsed afresh
+        ranBy.clear();
+        std::string shown;
+        if (!c.box.empty())
+            CloseNextMessageBox([&](QMessageBox& box) { shown = box.text().toStdString(); });
+        app.SetProgramFile("/opt/route/route-program", c.arguments);
+        app.AddDocTemplate(std::make_unique<CRouteTemplate>());
+        CCommandLineInfo cmdInfo;
+        app.ParseCommandLine(cmdInfo);
+        EXPECT_FALSE(app.ProcessShellCommand(cmdInfo)) << c.arguments.size();
+        EXPECT_EQ(ranBy, c.ran) << c.arguments.size();
+        EXPECT_EQ(shown, c.box);
+        if (app.m_pMainWnd != nullptr) {
+            EXPECT_FALSE(WidgetOf(*app.m_pMainWnd)->isVisible());
+            app.m_pMainWnd->SendMessage(WM_CLOSE);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     EXPECT_EQ(nLiving, 0);
 }
 

@@ -199,6 +199,43 @@ TEST(IniFileTest, EntriesAndTheRewrittenText) {
     }
 }
 
+// Where the profile lives: in XDG_CONFIG_HOME when that is an absolute path, else in
+// $HOME/.config, else nowhere.
+TEST(ProfilePathTest, XdgConfigHomeThenHomeThenNone) {
+    struct Case {
+        const char* config; // nullptr: not set
+        const char* home;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/x/config", "/home/me", "/x/config/morlisk.INI"},
+        {"relative/config", "/home/me", "/home/me/.config/morlisk.INI"},
+        {"", "/home/me", "/home/me/.config/morlisk.INI"},
+        {nullptr, "/home/me", "/home/me/.config/morlisk.INI"},
+        {"/x/config", nullptr, "/x/config/morlisk.INI"},
+        {nullptr, "", ""},
+        {"relative", nullptr, ""},
+    };
+    const std::string config = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const auto put = [](const char* name, const char* value) {
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        put("XDG_CONFIG_HOME", c.config);
+        put("HOME", c.home);
+        CWinApp app;
+        app.SetProgramFile("/usr/games/morlisk", {});
+        EXPECT_EQ(app.GetProfilePath(), c.path)
+            << (c.config ? c.config : "-") << " " << (c.home ? c.home : "-");
+    }
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("HOME", home.c_str(), 1);
+}
+
 // The program's profile in a folder of its own, as XDG_CONFIG_HOME names it.
 class ProfileFileTest : public ::testing::Test {
 protected:
@@ -315,6 +352,25 @@ TEST_F(ProfileFileTest, TheListHoldsExactlyFourFiles) {
     app.SaveStdProfileSettings();
     EXPECT_EQ(Read(m_profile), "[Recent File List]\nFile1=/g/new.blq\nFile2=/g/1.blq\n"
                                "File3=/g/2.blq\nFile4=/g/3.blq\n");
+}
+
+// A profile of up to 1 MiB is the program's to read and rewrite; a larger one is nobody's
+// profile of this program and is left alone.
+TEST_F(ProfileFileTest, AProfileOfMoreThanAMebibyteIsLeftAlone) {
+    const std::string head = "[Recent File List]\nFile1=/games/old.blq\n[Other]\n";
+    for (std::size_t nSize : {std::size_t{1} << 20, (std::size_t{1} << 20) + 1}) {
+        const std::string text = head + std::string(nSize - head.size() - 1, ';') + "\n";
+        std::ofstream(m_profile, std::ios::binary) << text;
+        Run({"/games/new.blq"});
+        const bool bRead = nSize <= (std::size_t{1} << 20);
+        EXPECT_EQ(Read(m_profile) == text, !bRead) << nSize;
+        if (bRead) {
+            EXPECT_TRUE(Read(m_profile).starts_with("[Other]\n;;;"))
+                << "the list rewritten at the end";
+            EXPECT_TRUE(Read(m_profile).ends_with(
+                "\n[Recent File List]\nFile1=/games/new.blq\nFile2=/games/old.blq\n"));
+        }
+    }
 }
 
 // Nothing to keep, nothing written: no empty profile appears, and one that would not change

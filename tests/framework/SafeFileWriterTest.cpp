@@ -35,9 +35,13 @@ protected:
     const fs::path& m_folder = m_scratch.Path();
 };
 
+// A new file is as any program makes one: readable and writable as the umask lets it be.
 TEST_F(SafeFileWriterTest, ANewFileHoldsExactlyTheBytes) {
+    const mode_t before = ::umask(022);
     EXPECT_EQ(Save(m_folder / "new.blq", "0123456789"), 0);
+    ::umask(before);
     EXPECT_EQ(Read(m_folder / "new.blq"), "0123456789");
+    EXPECT_EQ(Stat(m_folder / "new.blq").st_mode & 07777, 0644u);
     EXPECT_EQ(Entries(), std::vector<std::string>{"new.blq"});
 }
 

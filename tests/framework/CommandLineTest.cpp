@@ -10,6 +10,7 @@ struct Parsed {
     Cmd::ShellCommand command;
     std::string file = {}, printer = {}, driver = {}, port = {};
     BOOL bEmbedded = FALSE;
+    bool bEndsUnseen = false; // the program ends without showing anything
 };
 
 Parsed Parse(std::vector<std::string> arguments) {
@@ -17,8 +18,9 @@ Parsed Parse(std::vector<std::string> arguments) {
     app.SetProgramFile("/usr/games/morlisk", std::move(arguments));
     CCommandLineInfo info;
     app.ParseCommandLine(info);
-    return {info.m_nShellCommand, info.m_strFileName, info.m_strPrinterName,
-            info.m_strDriverName, info.m_strPortName, info.m_bRunEmbedded};
+    return {info.m_nShellCommand,     info.m_strFileName, info.m_strPrinterName,
+            info.m_strDriverName,     info.m_strPortName, info.m_bRunEmbedded,
+            info.EndsWithoutShowing()};
 }
 
 TEST(CommandLineTest, FormsAndFlags) {
@@ -44,12 +46,12 @@ TEST(CommandLineTest, FormsAndFlags) {
         {{"/pt", "a.blq", "printer", "driver", "port", "more"},
          {Cmd::FilePrintTo, "a.blq", "printer", "driver", "port"}},
         {{"/PT", "a.blq"}, {Cmd::FileOpen, "a.blq"}},
-        {{"/dde"}, {Cmd::FileDDE}},
+        {{"/dde"}, {Cmd::FileDDE, "", "", "", "", FALSE, true}},
         {{"/DDE"}, {Cmd::FileNew}},
-        {{"/Register"}, {Cmd::AppRegister}},
-        {{"-REGSERVER"}, {Cmd::AppRegister}},
+        {{"/Register"}, {Cmd::AppRegister, "", "", "", "", FALSE, true}},
+        {{"-REGSERVER"}, {Cmd::AppRegister, "", "", "", "", FALSE, true}},
         {{"/unregister"}, {Cmd::AppUnregister}},
-        {{"/Unregserver", "/Embedding"}, {Cmd::AppUnregister, "", "", "", "", TRUE}},
+        {{"/Unregserver", "/Embedding"}, {Cmd::AppUnregister, "", "", "", "", TRUE, true}},
         {{"/embedding", "a.blq"}, {Cmd::FileOpen, "a.blq", "", "", "", TRUE}},
         {{"/Automation"}, {Cmd::FileNew}},
         {{"/whatever", "-x"}, {Cmd::FileNew}},
@@ -69,6 +71,7 @@ TEST(CommandLineTest, FormsAndFlags) {
         EXPECT_EQ(got.driver, c.expected.driver) << what;
         EXPECT_EQ(got.port, c.expected.port) << what;
         EXPECT_EQ(got.bEmbedded, c.expected.bEmbedded) << what;
+        EXPECT_EQ(got.bEndsUnseen, c.expected.bEndsUnseen) << what;
     }
 }
 

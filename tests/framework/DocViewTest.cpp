@@ -202,6 +202,9 @@ TEST_F(DocViewTest, MessageBoxesTakeTheTitleAndAnIconByTheirButtons) {
         {MB_OK, QMessageBox::Warning, IDOK},
         {MB_OKCANCEL, QMessageBox::Warning, IDOK},
         {MB_YESNO, QMessageBox::Question, IDYES},
+        {MB_YESNOCANCEL, QMessageBox::Question, IDYES},
+        {MB_YESNO | MB_ICONHAND, QMessageBox::Critical, IDYES},
+        {0x02, QMessageBox::NoIcon, IDOK}, // buttons of no rule: shown as OK, with no icon
         {MB_OK | MB_ICONASTERISK, QMessageBox::Information, IDOK},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,9 @@
 #include "framework/FileForReading.h"
+#include "framework/CArchive.h"
+#include "framework/CDocument.h"
 #include "framework/FileCalls.h"
+#include "tests/support/FileFaults.h"
+#include "tests/support/RecordingApp.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SpecialFiles.h"
 #include <cerrno>
@@ -39,6 +43,60 @@ TEST(FileForReadingTest, EachKindOfPathOpensOrSaysWhyAtOnce) {
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes) << c.name;
         EXPECT_EQ(file.Close(), 0) << c.name;
     }
+}
+
+// Only a socket's own refusal (ENXIO) reads as "not a file": any other failure to open a
+// pipe says what it is, and ENXIO for anything else stays what it is.
+TEST(FileForReadingTest, OtherFailuresToOpenSayWhatTheyAre) {
+    ScratchFolder scratch("reading");
+    const fs::path fifo = scratch.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WriteWholeFile(scratch.Path() / "game.blq", "x");
+    struct Case {
+        const char* name;
+        int nError;
+        int nOpenError;
+    };
+    const Case cases[] = {
+        {"fifo", EACCES, EACCES},
+        {"fifo", ENXIO, framework::NOT_A_FILE_ERROR},
+        {"game.blq", ENXIO, ENXIO},
+        {"fifo", EINTR, framework::NOT_A_FILE_ERROR}, // opened at the second try: a pipe
+    };
+    for (const Case& c : cases) {
+        FileFaultInjector fault({FileStep::Open, c.nError});
+        framework::FileForReading file((scratch.Path() / c.name).string());
+        EXPECT_EQ(file.OpenError(), c.nOpenError) << c.name << " " << c.nError;
+        EXPECT_EQ(fault.Calls(), c.nError == EINTR ? 2 : 1) << c.name;
+    }
+}
+
+// A document reads at most the first 64 KiB of its file; the rest is not its own.
+class CCountingDoc : public CDocument {
+public:
+    void Serialize(CArchive& ar) override {
+        m_nValues = 0;
+        try {
+            for (int value; true; ++m_nValues)
+                ar >> value;
+        } catch (const CArchiveException&) {
+        }
+    }
+    int m_nValues = 0;
+};
+
+TEST(FileForReadingTest, ADocumentReadsTheFirst64KiB) {
+    ScratchFolder scratch("reading");
+    CRecordingApp app;
+    for (std::size_t nSize : {std::size_t{64}, std::size_t{64} * 1024, std::size_t{100} * 1024}) {
+        const fs::path path = scratch.Path() / "big.blq";
+        WriteWholeFile(path, std::string(nSize, '\1'));
+        CCountingDoc doc;
+        EXPECT_TRUE(doc.OnOpenDocument(path.c_str())) << nSize;
+        EXPECT_EQ(doc.m_nValues, static_cast<int>(std::min(nSize, std::size_t{64} * 1024) / 4))
+            << nSize;
+    }
+    EXPECT_TRUE(app.m_boxes.empty());
 }
 
 } // namespace

@@ -56,6 +56,13 @@ TEST(RecentFileListTest, NewestFirstFourAtMostTheSameFileOnce) {
         list.Add(step.add);
         EXPECT_EQ(Entries(list), step.after) << step.add;
     }
+    // A list of no entries, or fewer, keeps nothing.
+    for (int nSize : {0, -1}) {
+        CRecentFileList none("Recent File List", "File%d", nSize);
+        none.Add("/g/1.blq");
+        EXPECT_EQ(none.GetSize(), 0);
+        EXPECT_TRUE(none.IsEmpty());
+    }
     fs::remove_all(folder);
 }
 

@@ -194,12 +194,15 @@ TEST_F(SafeFileWriterTest, LeftoverTemporaryFilesOfThisFileAreRemovedOthersStay)
         Write(m_folder / name, "x");
     for (const std::string& name : kept)
         Write(m_folder / name, "x");
+    // Named as one, but a link to somebody's file: not this program's leftover.
+    fs::create_symlink("notes.txt", m_folder / ".morlisk.INI.Lnk123");
     const int busy = ::open((m_folder / ".morlisk.INI.busy00").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(busy, LOCK_EX), 0);
 
     framework::RemoveLeftoverTemporaries(profile.string());
     std::vector<std::string> expected = kept;
     expected.push_back("morlisk.INI");
+    expected.push_back(".morlisk.INI.Lnk123");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(), expected);
 

@@ -73,6 +73,8 @@ void UseRouteResources() {
     static constexpr StringResource strings[] = {
         {IDR_ROUTE, "Route Window\n\nRoute\nRoute Files (*.rte)\n.rte\nRoute.Document\nRoute"},
         {AFX_IDS_APP_TITLE, "Route Title"},
+        {IDR_ROUTE_NO_DOT,
+         "Route Window\n\nRoute\nRoute Files (*.rte)\nrte\nRoute.Document\nRoute"},
     };
     static constexpr MenuItemResource items[] = {{"&Go", 100}};
     static constexpr PopupMenuResource popups[] = {{"&Route", items}};

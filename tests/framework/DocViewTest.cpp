@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,26 @@ TEST_F(DocViewTest, ClosingTheMainWindowClosesEverythingWithoutAQuestion) {
     EXPECT_TRUE(TestPlatform().QuitPosted());
     EXPECT_EQ(TestPlatform().QuitCode(), 0);
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+// The save dialog adds the template's extension to a name typed without one, however the
+// template writes it.
+TEST_F(DocViewTest, TheSaveDialogAddsTheExtensionWithOrWithoutItsDot) {
+    ScratchFolder scratch("prompt");
+    for (UINT nID : {IDR_ROUTE, IDR_ROUTE_NO_DOT}) {
+        CSingleDocTemplate tmpl(nID, RUNTIME_CLASS(CRouteDoc), RUNTIME_CLASS(CRouteFrame),
+                                RUNTIME_CLASS(CRouteView));
+        tmpl.LoadTemplate();
+        HandleNextModal([&](QWidget& modal) {
+            auto* name = modal.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString((scratch.Path() / "game").string()));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        std::string strName = "Untitled.rte";
+        EXPECT_TRUE(m_app.DoPromptFileName(strName, AFX_IDS_SAVEFILE, FALSE, &tmpl)) << nID;
+        EXPECT_EQ(strName, (scratch.Path() / "game.rte").string()) << nID;
+    }
 }
 
 TEST_F(DocViewTest, MessageBoxesTakeTheTitleAndAnIconByTheirButtons) {

@@ -380,6 +380,15 @@ TEST_F(ProfileFileTest, AProfileOfMoreThanAMebibyteIsLeftAlone) {
     }
 }
 
+// An empty list still owns its section: what stood there without being a file of the list
+// goes, and the rest of the profile stays.
+TEST_F(ProfileFileTest, AnEmptyListClearsItsSectionOfAnExistingProfile) {
+    std::ofstream(m_profile, std::ios::binary)
+        << "[Other]\nKey=kept\n[Recent File List]\nFile1=\nStray=x\n";
+    Run({});
+    EXPECT_EQ(Read(m_profile), "[Other]\nKey=kept\n");
+}
+
 // Nothing to keep, nothing written: no empty profile appears, and one that would not change
 // is not written again.
 TEST_F(ProfileFileTest, NothingToStoreWritesNothing) {

@@ -192,6 +192,18 @@ TEST_F(DocViewTest, ClosingTheMainWindowClosesEverythingWithoutAQuestion) {
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 }
 
+// The end of the session closes the document and its window, and ends the loop with code 0.
+TEST_F(DocViewTest, TheEndOfTheSessionClosesEverythingAndQuits) {
+    ASSERT_TRUE(Start());
+    m_app.OnEndSession();
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(nLiving, 0);
+    EXPECT_TRUE(TestPlatform().QuitPosted());
+    EXPECT_EQ(TestPlatform().QuitCode(), 0);
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
 // The save dialog adds the template's extension to a name typed without one, however the
 // template writes it.
 TEST_F(DocViewTest, TheSaveDialogAddsTheExtensionWithOrWithoutItsDot) {

@@ -162,6 +162,13 @@ TEST_F(SavedGameTest, DismissingADialogChangesNothingAndAGoneFileAsksAgainWithIt
         EXPECT_EQ((*game.m_app.m_pRecentFileList)[0], "") << nCommand;
     }
     EXPECT_TRUE(fs::is_empty(m_folder));
+    // A save that asked for a name and got none did not save.
+    HandleNextModal([](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(game.Doc()->DoSave(nullptr));
 
     // Saved once, then deleted behind the game's back: Save Game asks again, with the path.
     const fs::path path = m_folder / "gone.blq";

@@ -1,6 +1,7 @@
 #include "framework/FileForReading.h"
 #include "framework/CArchive.h"
 #include "framework/CDocument.h"
+#include "framework/CFileException.h"
 #include "framework/FileCalls.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/RecordingApp.h"
@@ -59,6 +60,7 @@ TEST(FileForReadingTest, OtherFailuresToOpenSayWhatTheyAre) {
     };
     const Case cases[] = {
         {"fifo", EACCES, EACCES},
+        {"game.blq", EPERM, EPERM},
         {"fifo", ENXIO, framework::NOT_A_FILE_ERROR},
         {"game.blq", ENXIO, ENXIO},
         {"fifo", EINTR, framework::NOT_A_FILE_ERROR}, // opened at the second try: a pipe
@@ -67,8 +69,18 @@ TEST(FileForReadingTest, OtherFailuresToOpenSayWhatTheyAre) {
         FileFaultInjector fault({FileStep::Open, c.nError});
         framework::FileForReading file((scratch.Path() / c.name).string());
         EXPECT_EQ(file.OpenError(), c.nOpenError) << c.name << " " << c.nError;
+        std::vector<BYTE> bytes;
+        EXPECT_EQ(file.ReadStart(7, bytes), c.nOpenError) << c.name << " " << c.nError;
         EXPECT_EQ(fault.Calls(), c.nError == EINTR ? 2 : 1) << c.name;
     }
+}
+
+// A kind of error with no text of its own says it is an unknown one.
+TEST(FileForReadingTest, AKindWithoutATextOfItsOwnIsAnUnknownError) {
+    EXPECT_EQ(CFileException(CFileException::removeCurrentDir, "/g/x.blq").GetErrorMessage(),
+              "An unknown error occurred while accessing /g/x.blq.");
+    EXPECT_EQ(CFileException(CFileException::endOfFile, "/g/x.blq").GetErrorMessage(),
+              "An attempt was made to access /g/x.blq past its end.");
 }
 
 // A document reads at most the first 64 KiB of its file; the rest is not its own.

@@ -204,6 +204,14 @@ TEST_F(DocViewTest, TheEndOfTheSessionClosesEverythingAndQuits) {
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 }
 
+// A program without a version record answers --version with its title alone.
+TEST(CommandLineStartTest, VersionWithoutAVersionRecordIsTheTitle) {
+    UseRouteResources();
+    CRouteApp app;
+    app.SetProgramFile("/opt/route/route-program", {"--version"});
+    EXPECT_EQ(app.GetCommandLineAnswer(), "Route Title\n");
+}
+
 // The save dialog adds the template's extension to a name typed without one, however the
 // template writes it.
 TEST_F(DocViewTest, TheSaveDialogAddsTheExtensionWithOrWithoutItsDot) {

@@ -46,6 +46,17 @@ TEST(FileForReadingTest, EachKindOfPathOpensOrSaysWhyAtOnce) {
     }
 }
 
+// A read that fails gives its error and no bytes, not what came before it.
+TEST(FileForReadingTest, AFailedReadGivesNoBytes) {
+    ScratchFolder scratch("reading");
+    WriteWholeFile(scratch.Path() / "game.blq", "0123456789");
+    FileFaultInjector fault({{FileStep::Read, 0, 1, 1, 3}, {FileStep::Read, EIO, 2, 1}});
+    framework::FileForReading file((scratch.Path() / "game.blq").string());
+    std::vector<BYTE> bytes{'x'};
+    EXPECT_EQ(file.ReadStart(7, bytes), EIO);
+    EXPECT_TRUE(bytes.empty());
+}
+
 // Only a socket's own refusal (ENXIO) reads as "not a file": any other failure to open a
 // pipe says what it is, and ENXIO for anything else stays what it is.
 TEST(FileForReadingTest, OtherFailuresToOpenSayWhatTheyAre) {

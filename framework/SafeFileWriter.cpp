@@ -21,7 +21,7 @@ constexpr std::size_t KEPT_NAME_BYTES = 32;
 constexpr std::string_view RANDOM_PART = "XXXXXX";
 // The old file's second name while the new one takes its place: the temporary name + this.
 constexpr std::string_view KEPT_OLD_SUFFIX = ".old";
-// Symbolic links followed at most before the path counts as a loop.
+// Symbolic links followed at most before the path counts as a loop: as many as the system follows.
 constexpr int MAX_LINKS = 40;
 
 bool IsPipeOrSocket(mode_t mode) {
@@ -69,10 +69,13 @@ int SyncFolder(const std::string& strFolder) {
 // a file that does not exist yet names that file.
 std::string FinalTarget(const std::string& strPath) {
     fs::path path = strPath;
-    for (int nLinks = 0; nLinks < MAX_LINKS; ++nLinks) {
+    // After the last link the system follows, what it names must be no link either.
+    for (int nLinks = 0; nLinks <= MAX_LINKS; ++nLinks) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(path, ec)))
             return path.string();
+        if (nLinks == MAX_LINKS)
+            break;
         const fs::path target = fs::read_symlink(path, ec);
         if (ec)
             return path.string();

@@ -76,6 +76,27 @@ TEST_F(SafeFileWriterTest, FailuresSayWhyAndLeaveWhatWasThere) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"folder.blq"});
 }
 
+// A chain of as many links as the system follows leads to the file, and every link stays;
+// one link more is a loop, and nothing is written.
+TEST_F(SafeFileWriterTest, AChainOfFortyLinksIsFollowedAndOneMoreIsALoop) {
+    for (int nLinks : {40, 41}) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        Write(m_folder / "game.blq", "old");
+        fs::path next = "game.blq";
+        for (int i = 0; i < nLinks; ++i) {
+            const fs::path link = "link" + std::to_string(i);
+            fs::create_symlink(next, m_folder / link);
+            next = link;
+        }
+        const std::vector<std::string> before = Entries();
+        EXPECT_EQ(Save(m_folder / next, "new"), nLinks == 40 ? 0 : ELOOP) << nLinks;
+        EXPECT_EQ(Read(m_folder / "game.blq"), nLinks == 40 ? "new" : "old") << nLinks;
+        EXPECT_TRUE(fs::is_symlink(m_folder / next)) << nLinks;
+        EXPECT_EQ(Entries(), before) << nLinks;
+    }
+}
+
 // What a replaced file keeps: each case prepares an existing file, saves over it, and checks
 // the file and its folder afterwards.
 TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsOwnerItsOtherNamesAndItsLink) {

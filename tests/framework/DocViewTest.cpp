@@ -192,6 +192,28 @@ TEST_F(DocViewTest, ClosingTheMainWindowClosesEverythingWithoutAQuestion) {
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 }
 
+// Opening no file opens nothing, and says nothing.
+TEST_F(DocViewTest, OpeningNoFileOpensNothing) {
+    m_app.AddDocTemplate(std::make_unique<CRouteTemplate>());
+    EXPECT_EQ(m_app.OpenDocumentFile(nullptr), nullptr);
+    EXPECT_EQ(m_app.OpenDocumentFile(""), nullptr);
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_EQ(nLiving, 0);
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+// A program whose template never came has nothing to open a file with, nor to start anew.
+TEST_F(DocViewTest, WithoutATemplateNothingOpensAndNewSaysSo) {
+    m_app.AddDocTemplate(nullptr);
+    EXPECT_EQ(m_app.OpenDocumentFile("/g/game.rte"), nullptr);
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+    std::string shown;
+    CloseNextMessageBox([&](QMessageBox& box) { shown = box.text().toStdString(); });
+    m_app.OnFileNew();
+    EXPECT_EQ(shown, "Failed to create empty document.");
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+}
+
 // The end of the session closes the document and its window, and ends the loop with code 0.
 TEST_F(DocViewTest, TheEndOfTheSessionClosesEverythingAndQuits) {
     ASSERT_TRUE(Start());

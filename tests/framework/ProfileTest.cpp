@@ -2,6 +2,7 @@
 #include "framework/CWinApp.h"
 #include "framework/FileCalls.h"
 #include "framework/IniFile.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/InChild.h"
 #include "tests/support/ScratchFolder.h"
 #include <cstdlib>
@@ -360,6 +361,19 @@ TEST_F(ProfileFileTest, TheListHoldsExactlyFourFiles) {
     app.SaveStdProfileSettings();
     EXPECT_EQ(Read(m_profile), "[Recent File List]\nFile1=/g/new.blq\nFile2=/g/1.blq\n"
                                "File3=/g/2.blq\nFile4=/g/3.blq\n");
+}
+
+// A profile whose reading failed only at its close was not read for certain: it is not
+// written over.
+TEST_F(ProfileFileTest, AProfileWhoseCloseFailedIsNotRewritten) {
+    const std::string text = "[Recent File List]\nFile1=/games/old.blq\n";
+    std::ofstream(m_profile, std::ios::binary) << text;
+    {
+        FileFaultInjector fault({FileStep::Close, EIO});
+        Run({"/games/new.blq"});
+        EXPECT_EQ(fault.Affected(), 1);
+    }
+    EXPECT_EQ(Read(m_profile), text);
 }
 
 // A profile of up to 1 MiB is the program's to read and rewrite; a larger one is nobody's

@@ -88,6 +88,8 @@ const Fault kSaveFaults[] = {
     {Step::Write, EIO, "A hardware I/O error was reported while accessing %1."},
     {Step::Flush, EIO, "A hardware I/O error was reported while accessing %1."},
     {Step::Flush, EDQUOT, "Disk full while accessing %1."},
+    {Step::Flush, EINVAL, "%1 contains an invalid path."}, // a plain file's flush counts
+    {Step::Flush, EROFS, "Access to %1 was denied."},
     {Step::Close, EIO, "A hardware I/O error was reported while accessing %1."},
     {Step::Replace, EBUSY, "A sharing violation occurred while accessing %1."},
     {Step::Replace, EACCES, "Access to %1 was denied."},

@@ -46,6 +46,24 @@ TEST(FileForReadingTest, EachKindOfPathOpensOrSaysWhyAtOnce) {
     }
 }
 
+// A read that brings less than asked is followed by one for no more than the rest: the
+// bytes stop at the limit however the reads were split.
+TEST(FileForReadingTest, ASplitReadStopsAtTheLimit) {
+    ScratchFolder scratch("reading");
+    WriteWholeFile(scratch.Path() / "game.blq", "0123456789");
+    std::vector<std::size_t> asked;
+    framework::GetFileCalls().read = [&](int fd, void* buffer, size_t count) {
+        asked.push_back(count);
+        return framework::FileCalls::Real().read(fd, buffer, std::min<size_t>(count, 3));
+    };
+    framework::FileForReading file((scratch.Path() / "game.blq").string());
+    std::vector<BYTE> bytes;
+    EXPECT_EQ(file.ReadStart(7, bytes), 0);
+    framework::GetFileCalls() = framework::FileCalls::Real();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "0123456");
+    EXPECT_EQ(asked, (std::vector<std::size_t>{7, 4, 1}));
+}
+
 // A read that fails gives its error and no bytes, not what came before it.
 TEST(FileForReadingTest, AFailedReadGivesNoBytes) {
     ScratchFolder scratch("reading");

@@ -204,7 +204,9 @@ TEST_F(DocViewTest, OpeningNoFileOpensNothing) {
 
 // A program whose template never came has nothing to open a file with, nor to start anew.
 TEST_F(DocViewTest, WithoutATemplateNothingOpensAndNewSaysSo) {
+    m_app.OnFileOpen(); // no dialog: there is nothing to open with
     m_app.AddDocTemplate(nullptr);
+    m_app.OnFileOpen();
     EXPECT_EQ(m_app.OpenDocumentFile("/g/game.rte"), nullptr);
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
     std::string shown;

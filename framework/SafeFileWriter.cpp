@@ -21,7 +21,7 @@ constexpr std::size_t KEPT_NAME_BYTES = 32;
 constexpr std::string_view RANDOM_PART = "XXXXXX";
 // The old file's second name while the new one takes its place: the temporary name + this.
 constexpr std::string_view KEPT_OLD_SUFFIX = ".old";
-// Symbolic links followed at most before the path counts as a loop.
+// Symbolic links followed at most before the path counts as a loop: as many as the system follows.
 constexpr int MAX_LINKS = 40;
 
 bool IsPipeOrSocket(mode_t mode) {
@@ -40,8 +40,11 @@ int Flush(int fd) {
     return GetFileCalls().fdatasync(fd) == 0 ? 0 : errno;
 }
 
-int SyncAndClose(int fd) {
+// A device that keeps nothing to flush says so with EINVAL or EROFS: its bytes are written.
+int SyncAndClose(int fd, bool bDevice = false) {
     int nError = Flush(fd);
+    if (bDevice && (nError == EINVAL || nError == EROFS))
+        nError = 0;
     if (GetFileCalls().close(fd) != 0 && nError == 0)
         nError = errno;
     return nError;
@@ -66,10 +69,13 @@ int SyncFolder(const std::string& strFolder) {
 // a file that does not exist yet names that file.
 std::string FinalTarget(const std::string& strPath) {
     fs::path path = strPath;
-    for (int nLinks = 0; nLinks < MAX_LINKS; ++nLinks) {
+    // After the last link the system follows, what it names must be no link either.
+    for (int nLinks = 0; nLinks <= MAX_LINKS; ++nLinks) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(path, ec)))
             return path.string();
+        if (nLinks == MAX_LINKS)
+            break;
         const fs::path target = fs::read_symlink(path, ec);
         if (ec)
             return path.string();
@@ -175,7 +181,7 @@ int WriteNewFile(const std::string& strTarget, std::span<const BYTE> bytes) {
 
 // Without a new file beside it, the old one is overwritten from its start, never emptied
 // first: a failure then leaves at worst a mix, not an empty file. The new bytes are on disk
-// before the old rest is cut off.
+// before the old rest is cut off. Only a device (!bCut) has no rest to cut.
 int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes, bool bCut) {
     int fd = OpenRetrying(strTarget.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0)
@@ -193,7 +199,7 @@ int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes, bool
         ::close(fd);
         return nError;
     }
-    return SyncAndClose(fd);
+    return SyncAndClose(fd, !bCut);
 }
 
 int ReplaceFile(const std::string& strTarget, const struct stat& existing,

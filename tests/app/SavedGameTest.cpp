@@ -126,8 +126,10 @@ protected:
 
 TEST_F(SavedGameTest, SaveGameWithoutAFileAsksForANameAndWritesTheSixtyFourBytes) {
     GameWindow game;
+    game.Doc()->SetModifiedFlag(TRUE);
     TypeIntoFileDialog("Save As", "Untitled.blq", (m_folder / "first").string());
     Key(game, Qt::Key_S);
+    EXPECT_FALSE(game.Doc()->IsModified()) << "saved";
     const fs::path saved = m_folder / "first.blq"; // the extension comes by itself
     EXPECT_EQ(Read(saved), Bytes(kFirstDeal));
     EXPECT_EQ(game.Doc()->GetPathName(), saved.string());
@@ -160,6 +162,13 @@ TEST_F(SavedGameTest, DismissingADialogChangesNothingAndAGoneFileAsksAgainWithIt
         EXPECT_EQ((*game.m_app.m_pRecentFileList)[0], "") << nCommand;
     }
     EXPECT_TRUE(fs::is_empty(m_folder));
+    // A save that asked for a name and got none did not save.
+    HandleNextModal([](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(game.Doc()->DoSave(nullptr));
 
     // Saved once, then deleted behind the game's back: Save Game asks again, with the path.
     const fs::path path = m_folder / "gone.blq";
@@ -421,6 +430,8 @@ TEST_F(SavedGameTest, AReadOnlyGameIsNeverReplaced) {
     std::string denied;
     HandleNextModal([&](QWidget& modal) {
         auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        if (dialog == nullptr)
+            modal.close(); // a box instead: the save was tried at once
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Save As");
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
@@ -444,6 +455,48 @@ TEST_F(SavedGameTest, AReadOnlyGameIsNeverReplaced) {
     EXPECT_EQ(st.st_mode & 07777, 0444u);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), {}), 1);
     EXPECT_EQ(game.Doc()->GetPathName(), path.string());
+}
+
+// Save Game on a game whose file has gone, or has been made read-only, since it was saved:
+// the Save As dialog comes up, in the file's folder with its name; dismissed, it leaves all
+// as it was, and the game still unsaved.
+TEST_F(SavedGameTest, SaveGameOfAGoneOrReadOnlyFileOpensSaveAs) {
+    for (bool bGone : {true, false}) {
+        GameWindow game;
+        const fs::path path = m_folder / (bGone ? "gone.blq" : "read-only.blq");
+        ASSERT_TRUE(game.Doc()->DoSave(path.c_str()));
+        if (bGone)
+            fs::remove(path);
+        else
+            ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        game.Press(CentreOf(11));
+        game.Doc()->SetModifiedFlag(TRUE);
+        int nDialogs = 0;
+        std::string title, folder, name;
+        HandleNextModal([&](QWidget& modal) {
+            ++nDialogs;
+            title = modal.windowTitle().toStdString();
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            if (dialog == nullptr)
+                modal.close(); // a box instead: the save was tried at once
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath().toStdString();
+            name = NameField(*dialog)->text().toStdString();
+            QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        Key(game, Qt::Key_S);
+        EXPECT_EQ(nDialogs, 1) << path;
+        EXPECT_EQ(title, "Save As") << path;
+        EXPECT_EQ(folder, m_folder.string()) << path;
+        EXPECT_EQ(name, path.filename().string()) << path;
+        EXPECT_EQ(fs::exists(path), !bGone) << path;
+        if (!bGone) {
+            EXPECT_EQ(Read(path), Bytes(kFirstDeal)) << path << ": not the moved board";
+        }
+        EXPECT_EQ(game.Doc()->GetPathName(), path.string()) << path;
+        EXPECT_TRUE(game.Doc()->IsModified()) << path;
+        EXPECT_TRUE(TestPlatform().m_boxCaptions.empty()) << path;
+    }
 }
 
 // A link to a game that is not there yet: Save Game As through the link makes the game

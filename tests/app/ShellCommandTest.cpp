@@ -67,6 +67,9 @@ TEST(ShellCommandTest, EachFormStartsOrEndsAsItShould) {
         {{game}, {TRUE, true, "", false, game}},
         {{missing}, {FALSE, false, missing + " was not found.", false, ""}},
         {{"/p", game}, {FALSE, false, "", false, game}},
+        {{"/p"}, {FALSE, false, "", false, ""}}, // nothing to print: it ends without a word
+        {{"/pt"}, {FALSE, false, "", false, ""}},
+        {{"//" + game}, {TRUE, true, "", false, game}}, // a file, by its further "/"
         {{"/Register"}, {FALSE, false, "", true, ""}},
         {{"/Regserver"}, {FALSE, false, "", true, ""}},
         {{"/Unregister"}, {FALSE, false, unregistered, true, ""}},

@@ -2,82 +2,30 @@
 // file would make it fail, even where the tests run as root.
 #include "board/CBloqDoc.h"
 #include "framework/FileCalls.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/RecordingApp.h"
+#include "tests/support/ScratchFolder.h"
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Step { Open, MakeTemp, Chown, Write, Flush, Close, Replace, FolderSync, Read };
+using Step = FileStep;
 
-// Makes one file call fail with a chosen errno: once, or every time, until it goes away.
-class FaultInjector {
+// One call of a step fails; or, with bPersistent, every call from then on.
+class FaultInjector : public FileFaultInjector {
 public:
-    FaultInjector(Step step, int nError, bool bPersistent) {
-        framework::FileCalls& calls = framework::GetFileCalls();
-        auto fail = [this, nError, bPersistent] {
-            if (m_nFailures > 0 && !bPersistent)
-                return false;
-            ++m_nFailures;
-            errno = nError;
-            return true;
-        };
-        const framework::FileCalls real = framework::FileCalls::Real();
-        switch (step) {
-        case Step::Open:
-            calls.open = [=](const char* p, int f, mode_t m) {
-                return fail() ? -1 : real.open(p, f, m);
-            };
-            break;
-        case Step::MakeTemp:
-            calls.mkstemp = [=](char* p) { return fail() ? -1 : real.mkstemp(p); };
-            break;
-        case Step::Chown:
-            calls.fchown = [=](int fd, uid_t u, gid_t g) {
-                return fail() ? -1 : real.fchown(fd, u, g);
-            };
-            break;
-        case Step::Write:
-            calls.pwrite = [=](int fd, const void* b, size_t n, off_t o) {
-                return fail() ? ssize_t(-1) : real.pwrite(fd, b, n, o);
-            };
-            break;
-        case Step::Flush:
-            calls.fdatasync = [=](int fd) { return fail() ? -1 : real.fdatasync(fd); };
-            break;
-        case Step::Close:
-            // The descriptor goes away even when close reports an error.
-            calls.close = [=](int fd) {
-                bool bFail = fail();
-                real.close(fd);
-                return bFail ? -1 : 0;
-            };
-            break;
-        case Step::Replace:
-            calls.rename = [=](const char* a, const char* b) {
-                return fail() ? -1 : real.rename(a, b);
-            };
-            break;
-        case Step::FolderSync:
-            calls.fsyncFolder = [=](int fd) { return fail() ? -1 : real.fsyncFolder(fd); };
-            break;
-        case Step::Read:
-            calls.read = [=](int fd, void* b, size_t n) {
-                return fail() ? ssize_t(-1) : real.read(fd, b, n);
-            };
-            break;
-        }
-    }
-    ~FaultInjector() { framework::GetFileCalls() = framework::FileCalls::Real(); }
-    FaultInjector(const FaultInjector&) = delete;
-    FaultInjector& operator=(const FaultInjector&) = delete;
-
-    int m_nFailures = 0;
+    FaultInjector(Step step, int nError, bool bPersistent)
+        : FileFaultInjector({step, nError, 1, bPersistent ? FileFault::EVERY_CALL : 1}) {}
 };
 
 class FileFaultTest : public ::testing::Test {
@@ -99,6 +47,7 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(m_folder))
             names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
         return names;
     }
     ino_t Inode() const { return fs::exists(m_path) ? InodeOf(m_path) : 0; }
@@ -119,6 +68,14 @@ protected:
     std::string m_path;
 };
 
+// What a fresh document saves: square i holds number i.
+std::string SolvedBytes() {
+    std::string bytes;
+    for (int i = 0; i < 16; ++i)
+        bytes += std::string{static_cast<char>(i), '\0', '\0', '\0'};
+    return bytes;
+}
+
 struct Fault {
     Step step;
     int nError;
@@ -131,6 +88,8 @@ const Fault kSaveFaults[] = {
     {Step::Write, EIO, "A hardware I/O error was reported while accessing %1."},
     {Step::Flush, EIO, "A hardware I/O error was reported while accessing %1."},
     {Step::Flush, EDQUOT, "Disk full while accessing %1."},
+    {Step::Flush, EINVAL, "%1 contains an invalid path."}, // a plain file's flush counts
+    {Step::Flush, EROFS, "Access to %1 was denied."},
     {Step::Close, EIO, "A hardware I/O error was reported while accessing %1."},
     {Step::Replace, EBUSY, "A sharing violation occurred while accessing %1."},
     {Step::Replace, EACCES, "Access to %1 was denied."},
@@ -143,10 +102,12 @@ TEST_F(FileFaultTest, AFailedSaveOverAFileLeavesItAsItWasAndSaysWhy) {
         for (const Fault& fault : kSaveFaults) {
             Write(old);
             m_app.m_boxes.clear();
+            m_doc.SetModifiedFlag(TRUE);
             {
                 FaultInjector injector(fault.step, fault.nError, bPersistent);
                 EXPECT_FALSE(m_doc.DoSave(m_path.c_str())) << fault.message;
-                EXPECT_EQ(injector.m_nFailures > 0, true) << fault.message;
+                EXPECT_TRUE(m_doc.IsModified()) << fault.message << ": not saved";
+                EXPECT_EQ(injector.Affected() > 0, true) << fault.message;
             }
             EXPECT_EQ(Read(), old) << fault.message;
             EXPECT_EQ(Entries(), std::vector<std::string>{"game.blq"}) << fault.message;
@@ -154,9 +115,10 @@ TEST_F(FileFaultTest, AFailedSaveOverAFileLeavesItAsItWasAndSaysWhy) {
             EXPECT_EQ(m_doc.GetPathName(), "");
         }
     }
-    // Once the fault has gone, the same save goes through whole.
+    // Once the fault has gone, the same save goes through whole, and the game is saved.
     EXPECT_TRUE(m_doc.DoSave(m_path.c_str()));
-    EXPECT_EQ(Read().size(), 64u);
+    EXPECT_EQ(Read(), SolvedBytes());
+    EXPECT_FALSE(m_doc.IsModified());
 }
 
 // The temporary file beside a game of a long name takes only the start of that name, whole
@@ -192,18 +154,25 @@ TEST_F(FileFaultTest, TheTemporaryNameIsShortAndCutsNoCharacter) {
     }
 }
 
-// A write that stores nothing, without an error of its own, is a full disk, not a success.
+// A write that stores nothing, without an error of its own, is a full disk, not a success,
+// nor a call to make again: whatever errno an earlier call left.
 TEST_F(FileFaultTest, AWriteThatStoresNothingIsAFullDisk) {
     const std::string old(100, '\x2A');
-    Write(old);
-    framework::GetFileCalls().pwrite = [](int, const void*, size_t, off_t) {
-        errno = 0;
-        return ssize_t(0);
-    };
-    EXPECT_FALSE(m_doc.DoSave(m_path.c_str()));
-    framework::GetFileCalls() = framework::FileCalls::Real();
-    EXPECT_EQ(m_app.m_boxes, std::vector<std::string>{Message("Disk full while accessing %1.")});
-    EXPECT_EQ(Read(), old);
+    for (int nStale : {0, EINTR}) {
+        Write(old);
+        m_app.m_boxes.clear();
+        int nCalls = 0;
+        framework::GetFileCalls().pwrite = [&](int, const void*, size_t, off_t) {
+            errno = ++nCalls < 10 ? nStale : EIO; // a loop ends, as an I/O error
+            return ssize_t(nCalls < 10 ? 0 : -1);
+        };
+        EXPECT_FALSE(m_doc.DoSave(m_path.c_str())) << nStale;
+        framework::GetFileCalls() = framework::FileCalls::Real();
+        EXPECT_EQ(nCalls, 1) << nStale;
+        EXPECT_EQ(m_app.m_boxes,
+                  std::vector<std::string>{Message("Disk full while accessing %1.")});
+        EXPECT_EQ(Read(), old) << nStale;
+    }
 }
 
 TEST_F(FileFaultTest, AFailedSaveOfANewFileLeavesNoFile) {
@@ -217,59 +186,227 @@ TEST_F(FileFaultTest, AFailedSaveOfANewFileLeavesNoFile) {
 }
 
 // Whatever keeps a new file from being made beside the old one (a folder the player may not
-// write, a name too long to add to, no inode left, no descriptor left for it), or keeps it
-// from being the old file's owner's: the old file itself takes the 64 bytes.
+// write, a read-only medium, a full disk or quota, a name too long to add to, no inode or
+// descriptor left, no free name), or keeps it from being the old file's owner's: the old file
+// itself takes the 64 bytes. A pipe holds no game and is refused; a device takes the bytes as
+// they come.
 TEST_F(FileFaultTest, WhereNoNewFileCanTakeItsPlaceTheGameIsWrittenInPlace) {
+    enum class Target { OldGame, Fifo, NullDevice, FullDevice };
     struct Case {
-        Step step;
-        int nError;
+        Target target;
+        std::optional<FileFault> fault;
+        const char* box; // "" for a save that goes through
+    };
+    const auto noTemp = [](int nError) {
+        return FileFault{Step::MakeTemp, nError, 1, FileFault::EVERY_CALL};
     };
     const Case cases[] = {
-        {Step::MakeTemp, EACCES},       {Step::MakeTemp, EPERM},  {Step::MakeTemp, EROFS},
-        {Step::MakeTemp, ENAMETOOLONG}, {Step::MakeTemp, ENOSPC}, {Step::MakeTemp, EDQUOT},
-        {Step::MakeTemp, EMFILE},       {Step::MakeTemp, ENFILE}, {Step::MakeTemp, EMLINK},
-        {Step::Chown, EPERM},           {Step::Chown, EINVAL},
+        {Target::OldGame, noTemp(EACCES), ""},
+        {Target::OldGame, noTemp(EPERM), ""},
+        {Target::OldGame, noTemp(EROFS), ""},
+        {Target::OldGame, noTemp(ENOSPC), ""},
+        {Target::OldGame, noTemp(EDQUOT), ""},
+        {Target::OldGame, noTemp(ENAMETOOLONG), ""},
+        {Target::OldGame, noTemp(EEXIST), ""},
+        {Target::OldGame, noTemp(EMFILE), ""},
+        {Target::OldGame, noTemp(ENFILE), ""},
+        {Target::OldGame, noTemp(EMLINK), ""},
+        {Target::OldGame, FileFault{Step::Chown, EPERM, 1, FileFault::EVERY_CALL}, ""},
+        {Target::OldGame, FileFault{Step::Chown, EINVAL, 1, FileFault::EVERY_CALL}, ""},
+        {Target::Fifo, std::nullopt, "An invalid file handle was associated with %1."},
+        {Target::NullDevice, std::nullopt, ""},
+        {Target::FullDevice, std::nullopt, "Disk full while accessing %1."},
     };
+    const std::string game = m_path;
+    const std::string fifo = (m_folder / "fifo.blq").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    // A reader on the pipe, so that writing it would not wait: even then nothing reaches it.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
     for (const Case& c : cases) {
-        Write(std::string(100, '\x2A'));
+        m_path = c.target == Target::Fifo         ? fifo
+                 : c.target == Target::NullDevice ? "/dev/null"
+                 : c.target == Target::FullDevice ? "/dev/full"
+                                                  : game;
+        const std::string what = m_path + " " + std::to_string(c.fault ? c.fault->nError : 0);
+        if (c.target == Target::OldGame)
+            Write(std::string(100, '\x2A'));
         const ino_t inode = Inode();
         m_app.m_boxes.clear();
         {
-            FaultInjector injector(c.step, c.nError, true);
-            EXPECT_TRUE(m_doc.DoSave(m_path.c_str())) << c.nError;
-            EXPECT_EQ(injector.m_nFailures, 1) << c.nError;
+            std::optional<FileFaultInjector> injector;
+            if (c.fault)
+                injector.emplace(*c.fault);
+            EXPECT_EQ(m_doc.DoSave(m_path.c_str()), *c.box == '\0') << what;
+            if (injector) {
+                EXPECT_EQ(injector->Affected(), 1) << what << ": tried once, then in place";
+            }
         }
-        EXPECT_EQ(Read().size(), 64u) << c.nError;
-        EXPECT_EQ(Read().substr(0, 4), std::string("\0\0\0\0", 4)); // square 0 holds number 0
-        EXPECT_EQ(Inode(), inode) << c.nError << ": not replaced but written over";
-        EXPECT_EQ(Entries(), std::vector<std::string>{"game.blq"}) << c.nError;
-        EXPECT_TRUE(m_app.m_boxes.empty()) << c.nError;
+        EXPECT_EQ(m_app.m_boxes,
+                  *c.box ? std::vector<std::string>{Message(c.box)} : std::vector<std::string>{})
+            << what;
+        if (c.target == Target::OldGame) {
+            EXPECT_EQ(Read(), SolvedBytes()) << what << ": the old rest cut off";
+            EXPECT_EQ(Inode(), inode) << what << ": not replaced but written over";
+        }
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"fifo.blq", "game.blq"})) << what;
+    }
+    char byte;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "the pipe was written to";
+    ::close(reader);
+}
+
+// However the kernel splits a write or a signal interrupts it, the save goes on where it
+// stopped and all 64 bytes land at their places: into a new file, a replacing one, or the
+// old file itself.
+TEST_F(FileFaultTest, SplitAndInterruptedCallsStillSaveEveryByteInItsPlace) {
+    constexpr int EVERY = FileFault::EVERY_CALL;
+    struct Case {
+        const char* what;
+        std::vector<FileFault> faults; // stacked: the last one sees each call first
+    };
+    const Case cases[] = {
+        {"writes of 10 bytes", {{Step::Write, 0, 1, EVERY, 10}}},
+        {"one byte a write from the second on", {{Step::Write, 0, 2, EVERY, 1}}},
+        {"the first write interrupted", {{Step::Write, EINTR, 1, 1}}},
+        {"short writes, three interrupted after the first",
+         {{Step::Write, 0, 1, EVERY, 10}, {Step::Write, EINTR, 2, 3}}},
+        {"the open interrupted", {{Step::Open, EINTR, 1, 1}}},
+    };
+    enum class Target { NewFile, Replaced, InPlace };
+    for (Target target : {Target::NewFile, Target::Replaced, Target::InPlace}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + " " + std::to_string(int(target));
+            fs::remove(m_path);
+            if (target != Target::NewFile)
+                Write(std::string(100, '\x2A'));
+            m_app.m_boxes.clear();
+            std::vector<FileFault> faults = c.faults;
+            if (target == Target::InPlace)
+                faults.push_back({Step::MakeTemp, EACCES, 1, EVERY});
+            m_doc.SetModifiedFlag(TRUE);
+            {
+                FileFaultInjector injector(faults);
+                EXPECT_TRUE(m_doc.DoSave(m_path.c_str())) << what;
+            }
+            EXPECT_FALSE(m_doc.IsModified()) << what;
+            EXPECT_EQ(Read(), SolvedBytes()) << what;
+            EXPECT_TRUE(m_app.m_boxes.empty()) << what;
+            EXPECT_EQ(Entries(), std::vector<std::string>{"game.blq"}) << what;
+        }
+    }
+}
+
+// Reads that bring less than asked, or that a signal interrupts, go on until the file ends;
+// the end of the file ends the reading at once.
+TEST_F(FileFaultTest, SplitAndInterruptedReadsStillLoadEveryByte) {
+    constexpr int EVERY = FileFault::EVERY_CALL;
+    std::string reversed;
+    for (int i = 15; i >= 0; --i)
+        reversed += std::string{static_cast<char>(i), '\0', '\0', '\0'};
+    struct Case {
+        const char* what;
+        std::vector<FileFault> faults;
+        int nReads; // read calls made, the one that finds the end included
+    };
+    const Case cases[] = {
+        {"as it comes", {}, 2},
+        {"reads of 7 bytes", {{Step::Read, 0, 1, EVERY, 7}}, 11},
+        {"the first read interrupted", {{Step::Read, EINTR, 1, 1}}, 3},
+        {"short reads, interrupted from the third",
+         {{Step::Read, 0, 1, EVERY, 20}, {Step::Read, EINTR, 3, 2}},
+         7},
+        {"the open interrupted", {{Step::Open, EINTR, 1, 1}}, 2},
+    };
+    const std::string copy = (m_folder / "copy.blq").string();
+    for (const Case& c : cases) {
+        Write(reversed);
+        m_app.m_boxes.clear();
+        {
+            // Last, to see every read: counts them, and ends a loop that the end of the file
+            // does not end.
+            std::vector<FileFault> faults = c.faults;
+            faults.push_back({Step::Read, EIO, 50, EVERY});
+            FileFaultInjector injector(faults);
+            EXPECT_TRUE(m_doc.OnOpenDocument(m_path.c_str())) << c.what;
+            EXPECT_EQ(injector.Calls(), c.nReads) << c.what;
+        }
+        EXPECT_TRUE(m_app.m_boxes.empty()) << c.what;
+        EXPECT_FALSE(m_doc.IsModified()) << c.what;
+        ASSERT_TRUE(m_doc.DoSave(copy.c_str()));
+        EXPECT_EQ(ReadWholeFile(copy), reversed) << c.what;
+        fs::remove(copy);
     }
 }
 
 // Written in place, the old file is never emptied first, and its rest is cut off only once
-// the new bytes are on disk: a failure on the way leaves the old tail.
-TEST_F(FileFaultTest, AFailureWhileWritingInPlaceLeavesTheOldRest) {
+// the new bytes are on disk: a failure on the way leaves the old tail. Each failure, up to the
+// last flush and the close, is reported.
+TEST_F(FileFaultTest, AFailureWhileWritingInPlaceIsReportedAndLeavesTheOldRest) {
     const std::string old(100, '\x2A');
-    for (Step step : {Step::Write, Step::Flush}) {
+    struct Case {
+        FileFault fault;
+        const char* box;
+        bool bOldRestKept; // else the new game is there, cut to its 64 bytes
+    };
+    const Case cases[] = {
+        {{Step::Write, EIO}, "A hardware I/O error was reported while accessing %1.", true},
+        {{Step::Write, ENOSPC, 2, 1}, "Disk full while accessing %1.", true},
+        {{Step::Flush, EIO}, "A hardware I/O error was reported while accessing %1.", true},
+        {{Step::Flush, EDQUOT}, "Disk full while accessing %1.", true},
+        {{Step::Flush, EIO, 2, 1}, "A hardware I/O error was reported while accessing %1.", false},
+        {{Step::Close, EIO}, "A hardware I/O error was reported while accessing %1.", false},
+        {{Step::Close, ENOSPC}, "Disk full while accessing %1.", false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.box) + " " + std::to_string(int(c.fault.step));
         Write(old);
-        FaultInjector noTemp(Step::MakeTemp, EACCES, true);
-        FaultInjector fault(step, EIO, false);
-        EXPECT_FALSE(m_doc.DoSave(m_path.c_str()));
-        EXPECT_EQ(Read().size(), old.size()) << static_cast<int>(step);
-        EXPECT_EQ(Read().substr(64), old.substr(64)) << static_cast<int>(step);
+        m_app.m_boxes.clear();
+        m_doc.SetModifiedFlag(TRUE);
+        {
+            FileFaultInjector fault({{Step::MakeTemp, EACCES, 1, FileFault::EVERY_CALL},
+                                     {Step::Write, 0, 1, FileFault::EVERY_CALL, 32},
+                                     c.fault});
+            EXPECT_FALSE(m_doc.DoSave(m_path.c_str())) << what;
+            EXPECT_EQ(fault.Affected(), 1) << what;
+        }
+        EXPECT_EQ(m_app.m_boxes, std::vector<std::string>{Message(c.box)}) << what;
+        EXPECT_TRUE(m_doc.IsModified()) << what;
+        EXPECT_EQ(m_doc.GetPathName(), "") << what;
+        if (c.bOldRestKept) {
+            EXPECT_EQ(Read().size(), old.size()) << what;
+            EXPECT_EQ(Read().substr(64), old.substr(64)) << what;
+        } else {
+            EXPECT_EQ(Read(), SolvedBytes()) << what;
+        }
     }
 }
 
-// Reading began, so a failure of the read or of the close spoils the board.
+// Reading began, so a failure of the read or of the close spoils the board; the first
+// failure is the one reported.
 TEST_F(FileFaultTest, AFailedReadSaysWhyAndLeavesTheGameToBeDealtAgain) {
-    Write(std::string(64, '\0'));
-    for (Step step : {Step::Read, Step::Close}) {
+    Write(SolvedBytes());
+    struct Case {
+        std::vector<FileFault> faults;
+        const char* box;
+    };
+    const Case cases[] = {
+        {{{Step::Read, EIO, 1, FileFault::EVERY_CALL}},
+         "A hardware I/O error was reported while accessing %1."},
+        {{{Step::Read, EIO, 2, 1}}, "A hardware I/O error was reported while accessing %1."},
+        {{{Step::Close, EIO}}, "A hardware I/O error was reported while accessing %1."},
+        {{{Step::Close, EBUSY}}, "A sharing violation occurred while accessing %1."},
+        {{{Step::Read, EIO}, {Step::Close, EBUSY}},
+         "A hardware I/O error was reported while accessing %1."},
+    };
+    for (const Case& c : cases) {
         m_app.m_boxes.clear();
-        FaultInjector injector(step, EIO, true);
-        EXPECT_FALSE(m_doc.OnOpenDocument(m_path.c_str()));
-        EXPECT_EQ(m_app.m_boxes, std::vector<std::string>{Message(
-                                     "A hardware I/O error was reported while accessing %1.")});
+        m_doc.SetModifiedFlag(FALSE);
+        {
+            FileFaultInjector injector(c.faults);
+            EXPECT_FALSE(m_doc.OnOpenDocument(m_path.c_str())) << c.box;
+        }
+        EXPECT_EQ(m_app.m_boxes, std::vector<std::string>{Message(c.box)});
         EXPECT_TRUE(m_doc.IsModified()); // the template deals a new game for a spoilt board
     }
 }

@@ -11,6 +11,7 @@ TEST(AppTitleTest, WithoutATitleStringTheExecutableTitleServes) {
     EXPECT_EQ(app.m_strAppName, "some-game");
     EXPECT_EQ(app.m_arguments, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(AfxGetApp(), &app);
+    EXPECT_TRUE(app.InitInstance()) << "a program that adds nothing runs";
 }
 
 TEST(AppTitleTest, ANameGivenByTheProgramWins) {

@@ -10,6 +10,7 @@ struct Parsed {
     Cmd::ShellCommand command;
     std::string file = {}, printer = {}, driver = {}, port = {};
     BOOL bEmbedded = FALSE;
+    bool bEndsUnseen = false; // the program ends without showing anything
 };
 
 Parsed Parse(std::vector<std::string> arguments) {
@@ -17,8 +18,9 @@ Parsed Parse(std::vector<std::string> arguments) {
     app.SetProgramFile("/usr/games/morlisk", std::move(arguments));
     CCommandLineInfo info;
     app.ParseCommandLine(info);
-    return {info.m_nShellCommand, info.m_strFileName, info.m_strPrinterName,
-            info.m_strDriverName, info.m_strPortName, info.m_bRunEmbedded};
+    return {info.m_nShellCommand,     info.m_strFileName, info.m_strPrinterName,
+            info.m_strDriverName,     info.m_strPortName, info.m_bRunEmbedded,
+            info.EndsWithoutShowing()};
 }
 
 TEST(CommandLineTest, FormsAndFlags) {
@@ -31,18 +33,25 @@ TEST(CommandLineTest, FormsAndFlags) {
         {{"game.blq"}, {Cmd::FileOpen, "game.blq"}},
         {{"/home/me/game.blq"}, {Cmd::FileOpen, "/home/me/game.blq"}}, // a path, not a flag
         {{"a.blq", "b.blq"}, {Cmd::FileOpen, "a.blq"}},                // the rest is ignored
+        // With a further "/", an argument that begins with one is a file.
+        {{"//name"}, {Cmd::FileOpen, "//name"}},
+        {{"/p/"}, {Cmd::FileOpen, "/p/"}},
+        {{"/dde/x"}, {Cmd::FileOpen, "/dde/x"}},
+        {{"-p/x", "a.blq"}, {Cmd::FileOpen, "a.blq"}}, // "-" makes a flag whatever follows
+        {{"/p"}, {Cmd::FilePrint}},                    // nothing to print
+        {{"a.blq", "/p"}, {Cmd::FilePrint, "a.blq"}},
         {{"/p", "a.blq"}, {Cmd::FilePrint, "a.blq"}},
         {{"-p", "a.blq"}, {Cmd::FilePrint, "a.blq"}},
         {{"/P", "a.blq"}, {Cmd::FileOpen, "a.blq"}}, // "p" only in this case
         {{"/pt", "a.blq", "printer", "driver", "port", "more"},
          {Cmd::FilePrintTo, "a.blq", "printer", "driver", "port"}},
         {{"/PT", "a.blq"}, {Cmd::FileOpen, "a.blq"}},
-        {{"/dde"}, {Cmd::FileDDE}},
+        {{"/dde"}, {Cmd::FileDDE, "", "", "", "", FALSE, true}},
         {{"/DDE"}, {Cmd::FileNew}},
-        {{"/Register"}, {Cmd::AppRegister}},
-        {{"-REGSERVER"}, {Cmd::AppRegister}},
+        {{"/Register"}, {Cmd::AppRegister, "", "", "", "", FALSE, true}},
+        {{"-REGSERVER"}, {Cmd::AppRegister, "", "", "", "", FALSE, true}},
         {{"/unregister"}, {Cmd::AppUnregister}},
-        {{"/Unregserver", "/Embedding"}, {Cmd::AppUnregister, "", "", "", "", TRUE}},
+        {{"/Unregserver", "/Embedding"}, {Cmd::AppUnregister, "", "", "", "", TRUE, true}},
         {{"/embedding", "a.blq"}, {Cmd::FileOpen, "a.blq", "", "", "", TRUE}},
         {{"/Automation"}, {Cmd::FileNew}},
         {{"/whatever", "-x"}, {Cmd::FileNew}},
@@ -62,6 +71,7 @@ TEST(CommandLineTest, FormsAndFlags) {
         EXPECT_EQ(got.driver, c.expected.driver) << what;
         EXPECT_EQ(got.port, c.expected.port) << what;
         EXPECT_EQ(got.bEmbedded, c.expected.bEmbedded) << what;
+        EXPECT_EQ(got.bEndsUnseen, c.expected.bEndsUnseen) << what;
     }
 }
 

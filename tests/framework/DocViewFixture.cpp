@@ -1,5 +1,6 @@
 #include "tests/framework/DocViewFixture.h"
 #include "framework/ResourceTables.h"
+#include "framework/StandardIds.h"
 
 IMPLEMENT_DYNCREATE(CRouteDoc, CDocument)
 IMPLEMENT_DYNAMIC(CRouteBaseView, CView)
@@ -35,6 +36,7 @@ BEGIN_MESSAGE_MAP(CRouteFrame, CFrameWnd)
     ON_COMMAND(101, &CRouteFrame::OnRouteCommand)
     ON_COMMAND(102, &CRouteFrame::OnRouteCommand)
     ON_COMMAND(103, &CRouteFrame::OnRouteCommand)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, &CRouteFrame::OnPrintDirect)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CFailingFrame, CFrameWnd)
@@ -71,6 +73,8 @@ void UseRouteResources() {
     static constexpr StringResource strings[] = {
         {IDR_ROUTE, "Route Window\n\nRoute\nRoute Files (*.rte)\n.rte\nRoute.Document\nRoute"},
         {AFX_IDS_APP_TITLE, "Route Title"},
+        {IDR_ROUTE_NO_DOT,
+         "Route Window\n\nRoute\nRoute Files (*.rte)\nrte\nRoute.Document\nRoute"},
     };
     static constexpr MenuItemResource items[] = {{"&Go", 100}};
     static constexpr PopupMenuResource popups[] = {{"&Route", items}};

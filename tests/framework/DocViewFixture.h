@@ -10,6 +10,7 @@
 #include <string>
 
 inline constexpr UINT IDR_ROUTE = 300;
+inline constexpr UINT IDR_ROUTE_NO_DOT = 301; // strings only, with the extension written "rte"
 inline std::string ranBy;
 inline int nNewDocuments = 0;
 inline int nPreCreateCalls = 0;
@@ -51,6 +52,7 @@ public:
     ~CRouteFrame() override { --nLiving; }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnRouteCommand() { ranBy = "frame"; }
+    void OnPrintDirect() { ranBy = "print"; }
     DECLARE_MESSAGE_MAP()
 };
 

@@ -4,9 +4,11 @@
 #include "tests/support/ModalBox.h"
 #include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/ScratchFolder.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -116,6 +118,48 @@ TEST_F(DocViewTest, AFrameThatCannotBeCreatedEndsTheStartWithTheFrameworksMessag
     EXPECT_EQ(nLiving, 0);
 }
 
+// "/p" with a file loads it into a window that never shows and hands that window the print
+// command; then the start ends. Without a file that loads, nothing is printed.
+TEST(CommandLineStartTest, PrintHandsAHiddenWindowThePrintCommand) {
+    UseRouteResources();
+    TestPlatform().Clear();
+    ScratchFolder scratch("print");
+    const std::string game = (scratch.Path() / "game.rte").string();
+    WriteWholeFile(game, "");
+    const std::string missing = (scratch.Path() / "missing.rte").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* ran;
+        std::string box;
+    };
+    const Case cases[] = {
+        {{"/p", game}, "print", ""},
+        {{"/pt", game, "printer"}, "print", ""},
+        {{"/p", missing}, "", missing + " was not found."},
+        {{"/p"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        CRouteApp app; // as the program's, parsed afresh
+        ranBy.clear();
+        std::string shown;
+        if (!c.box.empty())
+            CloseNextMessageBox([&](QMessageBox& box) { shown = box.text().toStdString(); });
+        app.SetProgramFile("/opt/route/route-program", c.arguments);
+        app.AddDocTemplate(std::make_unique<CRouteTemplate>());
+        CCommandLineInfo cmdInfo;
+        app.ParseCommandLine(cmdInfo);
+        EXPECT_FALSE(app.ProcessShellCommand(cmdInfo)) << c.arguments.size();
+        EXPECT_EQ(ranBy, c.ran) << c.arguments.size();
+        EXPECT_EQ(shown, c.box);
+        if (app.m_pMainWnd != nullptr) {
+            EXPECT_FALSE(WidgetOf(*app.m_pMainWnd)->isVisible());
+            app.m_pMainWnd->SendMessage(WM_CLOSE);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(nLiving, 0);
+}
+
 TEST_F(DocViewTest, CommandsTakeTheRouteViewDocumentTemplateFrameApplication) {
     ASSERT_TRUE(Start());
     struct Case {
@@ -148,6 +192,70 @@ TEST_F(DocViewTest, ClosingTheMainWindowClosesEverythingWithoutAQuestion) {
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 }
 
+// Opening no file opens nothing, and says nothing.
+TEST_F(DocViewTest, OpeningNoFileOpensNothing) {
+    m_app.AddDocTemplate(std::make_unique<CRouteTemplate>());
+    EXPECT_EQ(m_app.OpenDocumentFile(nullptr), nullptr);
+    EXPECT_EQ(m_app.OpenDocumentFile(""), nullptr);
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_EQ(nLiving, 0);
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+// A program whose template never came has nothing to open a file with, nor to start anew.
+TEST_F(DocViewTest, WithoutATemplateNothingOpensAndNewSaysSo) {
+    m_app.OnFileOpen(); // no dialog: there is nothing to open with
+    m_app.AddDocTemplate(nullptr);
+    m_app.OnFileOpen();
+    EXPECT_EQ(m_app.OpenDocumentFile("/g/game.rte"), nullptr);
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+    std::string shown;
+    CloseNextMessageBox([&](QMessageBox& box) { shown = box.text().toStdString(); });
+    m_app.OnFileNew();
+    EXPECT_EQ(shown, "Failed to create empty document.");
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+}
+
+// The end of the session closes the document and its window, and ends the loop with code 0.
+TEST_F(DocViewTest, TheEndOfTheSessionClosesEverythingAndQuits) {
+    ASSERT_TRUE(Start());
+    m_app.OnEndSession();
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(nLiving, 0);
+    EXPECT_TRUE(TestPlatform().QuitPosted());
+    EXPECT_EQ(TestPlatform().QuitCode(), 0);
+    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+// A program without a version record answers --version with its title alone.
+TEST(CommandLineStartTest, VersionWithoutAVersionRecordIsTheTitle) {
+    UseRouteResources();
+    CRouteApp app;
+    app.SetProgramFile("/opt/route/route-program", {"--version"});
+    EXPECT_EQ(app.GetCommandLineAnswer(), "Route Title\n");
+}
+
+// The save dialog adds the template's extension to a name typed without one, however the
+// template writes it.
+TEST_F(DocViewTest, TheSaveDialogAddsTheExtensionWithOrWithoutItsDot) {
+    ScratchFolder scratch("prompt");
+    for (UINT nID : {IDR_ROUTE, IDR_ROUTE_NO_DOT}) {
+        CSingleDocTemplate tmpl(nID, RUNTIME_CLASS(CRouteDoc), RUNTIME_CLASS(CRouteFrame),
+                                RUNTIME_CLASS(CRouteView));
+        tmpl.LoadTemplate();
+        HandleNextModal([&](QWidget& modal) {
+            auto* name = modal.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString((scratch.Path() / "game").string()));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        std::string strName = "Untitled.rte";
+        EXPECT_TRUE(m_app.DoPromptFileName(strName, AFX_IDS_SAVEFILE, FALSE, &tmpl)) << nID;
+        EXPECT_EQ(strName, (scratch.Path() / "game.rte").string()) << nID;
+    }
+}
+
 TEST_F(DocViewTest, MessageBoxesTakeTheTitleAndAnIconByTheirButtons) {
     ASSERT_TRUE(Start());
     struct Case {
@@ -159,6 +267,9 @@ TEST_F(DocViewTest, MessageBoxesTakeTheTitleAndAnIconByTheirButtons) {
         {MB_OK, QMessageBox::Warning, IDOK},
         {MB_OKCANCEL, QMessageBox::Warning, IDOK},
         {MB_YESNO, QMessageBox::Question, IDYES},
+        {MB_YESNOCANCEL, QMessageBox::Question, IDYES},
+        {MB_YESNO | MB_ICONHAND, QMessageBox::Critical, IDYES},
+        {0x02, QMessageBox::NoIcon, IDOK}, // buttons of no rule: shown as OK, with no icon
         {MB_OK | MB_ICONASTERISK, QMessageBox::Information, IDOK},
     };
     for (const Case& c : cases) {

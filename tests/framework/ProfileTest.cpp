@@ -2,6 +2,7 @@
 #include "framework/CWinApp.h"
 #include "framework/FileCalls.h"
 #include "framework/IniFile.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/InChild.h"
 #include "tests/support/ScratchFolder.h"
 #include <cstdlib>
@@ -9,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -45,6 +48,7 @@ TEST(RecentFileListTest, NewestFirstFourAtMostTheSameFileOnce) {
         {"/G/3.blq", {"/G/3.blq", "/g/3.blq", "/g/5.blq", "/g/4.blq"}}, // names are case-sensitive
         {real, {real, "/G/3.blq", "/g/3.blq", "/g/5.blq"}},
         {link, {link, "/G/3.blq", "/g/3.blq", "/g/5.blq"}}, // the same file under another name
+        {"", {link, "/G/3.blq", "/g/3.blq", "/g/5.blq"}},   // no name, no entry
         // A line feed would end the entry in the profile and start another line there.
         {"/g/x\n[Recent File List]\nFile1=/etc/passwd", {link, "/G/3.blq", "/g/3.blq", "/g/5.blq"}},
     };
@@ -52,6 +56,13 @@ TEST(RecentFileListTest, NewestFirstFourAtMostTheSameFileOnce) {
     for (const Step& step : steps) {
         list.Add(step.add);
         EXPECT_EQ(Entries(list), step.after) << step.add;
+    }
+    // A list of no entries, or fewer, keeps nothing.
+    for (int nSize : {0, -1}) {
+        CRecentFileList none("Recent File List", "File%d", nSize);
+        none.Add("/g/1.blq");
+        EXPECT_EQ(none.GetSize(), 0);
+        EXPECT_TRUE(none.IsEmpty());
     }
     fs::remove_all(folder);
 }
@@ -95,6 +106,143 @@ TEST(ProfileTest, TheListReplacesItsSectionAndLeavesTheRestByteForByte) {
     CRecentFileList empty("Recent File List", "File%d", 4);
     empty.ReadList(framework::IniFile(""));
     EXPECT_EQ(Entries(empty), (std::vector<std::string>(4)));
+}
+
+// What a profile's text holds, and what a change makes of it: each case reads some entries,
+// then makes one change and checks the whole text written back.
+TEST(IniFileTest, EntriesAndTheRewrittenText) {
+    using Lookups = std::vector<std::tuple<std::string, std::string, std::optional<std::string>>>;
+    using framework::IniFile;
+    struct Case {
+        const char* what;
+        std::string text;
+        Lookups lookups; // section, key, what it holds (nullopt: nothing)
+        std::function<void(IniFile&)> change;
+        std::string after;
+    };
+    const auto set = [](std::string section, std::string key, std::string value) {
+        return [=](IniFile& ini) { ini.SetString(section, key, value); };
+    };
+    const auto remove = [](std::string section) {
+        return [=](IniFile& ini) { ini.DeleteSection(section); };
+    };
+    const Case cases[] = {
+        {"values and keys trimmed of blanks and CR at both ends",
+         "[S]\r\n \t key \t= \t two  words \t\r\nblank= \r\nk=a=b\n",
+         {{"S", "key", "two  words"},
+          {"s", "KEY", "two  words"},
+          {"S", "blank", ""},
+          {"S", "k", "a=b"},
+          {"S", "two", std::nullopt}},
+         set("S", "other", "1"),
+         "[S]\r\n \t key \t= \t two  words \t\r\nblank= \r\nk=a=b\nother=1\n"},
+        {"a header needs both brackets; [] names the empty section",
+         "[S]\n[Half\nb=2\nHalf]\nc=3\n [ Both ] \r\nk=3\n[]\nk=4\n[\nm=5\n",
+         {{"S", "b", "2"},
+          {"S", "c", "3"},
+          {"Hal", "b", std::nullopt},
+          {"Both", "k", "3"},
+          {"", "k", "4"},
+          {"", "m", "5"}},
+         set("", "k", "new"),
+         "[S]\n[Half\nb=2\nHalf]\nc=3\n [ Both ] \r\nk=3\n[]\nk=new\n[\nm=5\n"},
+        {"a section with no keys before another",
+         "[Empty]\n[Full]\nk=v\n",
+         {{"Empty", "k", std::nullopt}, {"Full", "k", "v"}},
+         set("Empty", "k", "new"),
+         "[Empty]\nk=new\n[Full]\nk=v\n"},
+        {"a section with no keys at the end, closed by blank lines",
+         "[A]\nx=1\n[Empty]\n\n\n",
+         {{"Empty", "x", std::nullopt}, {"A", "x", "1"}},
+         set("Empty", "k", "v"),
+         "[A]\nx=1\n[Empty]\nk=v\n\n\n"},
+        {"a section with no keys at the very end",
+         "[A]\nx=1\n[Empty]",
+         {{"Empty", "x", std::nullopt}},
+         set("empty", "k", "v"),
+         "[A]\nx=1\n[Empty]\nk=v\n"},
+        {"deleting the last section",
+         "[A]\nx=1\n\n[B]\ny=2\n\n",
+         {{"B", "y", "2"}},
+         remove("b"),
+         "[A]\nx=1\n\n"},
+        {"deleting the first section",
+         "top=0\n[A]\nx=1\n[B]\ny=2\n",
+         {{"A", "x", "1"}},
+         remove("A"),
+         "top=0\n[B]\ny=2\n"},
+        {"deleting a section that is not there", "[A]\nx=1", {}, remove("B"), "[A]\nx=1\n"},
+        {"a key of an existing section is replaced where it stands",
+         "[S]\na=1\n B = 2 \nc=3\n\n[T]\nb=9\n",
+         {{"S", "b", "2"}, {"T", "b", "9"}},
+         set("S", "b", "new"),
+         "[S]\na=1\nb=new\nc=3\n\n[T]\nb=9\n"},
+        {"a new key of an existing section goes before its closing blank lines",
+         "[S]\na=1\n\n \t\r\n[T]\n",
+         {{"S", "d", std::nullopt}},
+         set("S", "d", "4"),
+         "[S]\na=1\nd=4\n\n \t\r\n[T]\n"},
+        {"a new section comes at the end",
+         "[S]\na=1\n",
+         {},
+         set("New", "k", "v"),
+         "[S]\na=1\n[New]\nk=v\n"},
+        {"of a section that appears twice the first counts",
+         "[S]\na=1\n[T]\n[s]\na=2\nb=3\n",
+         {{"S", "a", "1"}, {"S", "b", std::nullopt}},
+         set("S", "b", "x"),
+         "[S]\na=1\nb=x\n[T]\n[s]\na=2\nb=3\n"},
+        {"deleting a section that appears twice takes the first",
+         "[S]\na=1\n[T]\n[s]\na=2\n",
+         {},
+         remove("S"),
+         "[T]\n[s]\na=2\n"},
+    };
+    for (const Case& c : cases) {
+        IniFile ini(c.text);
+        for (const auto& [section, key, value] : c.lookups)
+            EXPECT_EQ(ini.GetString(section, key), value)
+                << c.what << ": " << section << "/" << key;
+        c.change(ini);
+        EXPECT_EQ(ini.ToText(), c.after) << c.what;
+    }
+}
+
+// Where the profile lives: in XDG_CONFIG_HOME when that is an absolute path, else in
+// $HOME/.config, else nowhere.
+TEST(ProfilePathTest, XdgConfigHomeThenHomeThenNone) {
+    struct Case {
+        const char* config; // nullptr: not set
+        const char* home;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/x/config", "/home/me", "/x/config/morlisk.INI"},
+        {"relative/config", "/home/me", "/home/me/.config/morlisk.INI"},
+        {"", "/home/me", "/home/me/.config/morlisk.INI"},
+        {nullptr, "/home/me", "/home/me/.config/morlisk.INI"},
+        {"/x/config", nullptr, "/x/config/morlisk.INI"},
+        {nullptr, "", ""},
+        {"relative", nullptr, ""},
+    };
+    const std::string config = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const auto put = [](const char* name, const char* value) {
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        put("XDG_CONFIG_HOME", c.config);
+        put("HOME", c.home);
+        CWinApp app;
+        app.SetProgramFile("/usr/games/morlisk", {});
+        EXPECT_EQ(app.GetProfilePath(), c.path)
+            << (c.config ? c.config : "-") << " " << (c.home ? c.home : "-");
+    }
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("HOME", home.c_str(), 1);
 }
 
 // The program's profile in a folder of its own, as XDG_CONFIG_HOME names it.
@@ -194,6 +342,66 @@ TEST_F(ProfileFileTest, AProfileThePlayerMayNotReadIsLeftAlone) {
     EXPECT_EQ(st.st_uid, 0u);
     EXPECT_EQ(st.st_mode & 07777, 0u);
     EXPECT_EQ(Entries(), std::vector<std::string>{"morlisk.INI"});
+}
+
+// The list holds four files: of five in the profile the first four are read, and a new game
+// pushes the oldest of them out; four are written back.
+TEST_F(ProfileFileTest, TheListHoldsExactlyFourFiles) {
+    std::ofstream(m_profile, std::ios::binary)
+        << "[Recent File List]\nFile0=/g/0.blq\nFile1=/g/1.blq\nFile2=/g/2.blq\n"
+           "File3=/g/3.blq\nFile4=/g/4.blq\nFile5=/g/5.blq\n";
+    CWinApp app;
+    app.SetProgramFile("/usr/games/morlisk", {});
+    app.LoadStdProfileSettings();
+    ASSERT_NE(app.m_pRecentFileList, nullptr);
+    EXPECT_EQ(app.m_pRecentFileList->GetSize(), 4);
+    EXPECT_EQ(::Entries(*app.m_pRecentFileList),
+              (std::vector<std::string>{"/g/1.blq", "/g/2.blq", "/g/3.blq", "/g/4.blq"}));
+    app.AddToRecentFileList("/g/new.blq");
+    app.SaveStdProfileSettings();
+    EXPECT_EQ(Read(m_profile), "[Recent File List]\nFile1=/g/new.blq\nFile2=/g/1.blq\n"
+                               "File3=/g/2.blq\nFile4=/g/3.blq\n");
+}
+
+// A profile whose reading failed only at its close was not read for certain: it is not
+// written over.
+TEST_F(ProfileFileTest, AProfileWhoseCloseFailedIsNotRewritten) {
+    const std::string text = "[Recent File List]\nFile1=/games/old.blq\n";
+    std::ofstream(m_profile, std::ios::binary) << text;
+    {
+        FileFaultInjector fault({FileStep::Close, EIO});
+        Run({"/games/new.blq"});
+        EXPECT_EQ(fault.Affected(), 1);
+    }
+    EXPECT_EQ(Read(m_profile), text);
+}
+
+// A profile of up to 1 MiB is the program's to read and rewrite; a larger one is nobody's
+// profile of this program and is left alone.
+TEST_F(ProfileFileTest, AProfileOfMoreThanAMebibyteIsLeftAlone) {
+    const std::string head = "[Recent File List]\nFile1=/games/old.blq\n[Other]\n";
+    for (std::size_t nSize : {std::size_t{1} << 20, (std::size_t{1} << 20) + 1}) {
+        const std::string text = head + std::string(nSize - head.size() - 1, ';') + "\n";
+        std::ofstream(m_profile, std::ios::binary) << text;
+        Run({"/games/new.blq"});
+        const bool bRead = nSize <= (std::size_t{1} << 20);
+        EXPECT_EQ(Read(m_profile) == text, !bRead) << nSize;
+        if (bRead) {
+            EXPECT_TRUE(Read(m_profile).starts_with("[Other]\n;;;"))
+                << "the list rewritten at the end";
+            EXPECT_TRUE(Read(m_profile).ends_with(
+                "\n[Recent File List]\nFile1=/games/new.blq\nFile2=/games/old.blq\n"));
+        }
+    }
+}
+
+// An empty list still owns its section: what stood there without being a file of the list
+// goes, and the rest of the profile stays.
+TEST_F(ProfileFileTest, AnEmptyListClearsItsSectionOfAnExistingProfile) {
+    std::ofstream(m_profile, std::ios::binary)
+        << "[Other]\nKey=kept\n[Recent File List]\nFile1=\nStray=x\n";
+    Run({});
+    EXPECT_EQ(Read(m_profile), "[Other]\nKey=kept\n");
 }
 
 // Nothing to keep, nothing written: no empty profile appears, and one that would not change

@@ -35,9 +35,13 @@ protected:
     const fs::path& m_folder = m_scratch.Path();
 };
 
+// A new file is as any program makes one: readable and writable as the umask lets it be.
 TEST_F(SafeFileWriterTest, ANewFileHoldsExactlyTheBytes) {
+    const mode_t before = ::umask(022);
     EXPECT_EQ(Save(m_folder / "new.blq", "0123456789"), 0);
+    ::umask(before);
     EXPECT_EQ(Read(m_folder / "new.blq"), "0123456789");
+    EXPECT_EQ(Stat(m_folder / "new.blq").st_mode & 07777, 0644u);
     EXPECT_EQ(Entries(), std::vector<std::string>{"new.blq"});
 }
 
@@ -70,6 +74,27 @@ TEST_F(SafeFileWriterTest, FailuresSayWhyAndLeaveWhatWasThere) {
     EXPECT_EQ(Save(m_folder / "missing" / "game.blq", "x"), ENOENT);
     EXPECT_EQ(Save("/dev/full", "x"), ENOSPC);
     EXPECT_EQ(Entries(), std::vector<std::string>{"folder.blq"});
+}
+
+// A chain of as many links as the system follows leads to the file, and every link stays;
+// one link more is a loop, and nothing is written.
+TEST_F(SafeFileWriterTest, AChainOfFortyLinksIsFollowedAndOneMoreIsALoop) {
+    for (int nLinks : {40, 41}) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        Write(m_folder / "game.blq", "old");
+        fs::path next = "game.blq";
+        for (int i = 0; i < nLinks; ++i) {
+            const fs::path link = "link" + std::to_string(i);
+            fs::create_symlink(next, m_folder / link);
+            next = link;
+        }
+        const std::vector<std::string> before = Entries();
+        EXPECT_EQ(Save(m_folder / next, "new"), nLinks == 40 ? 0 : ELOOP) << nLinks;
+        EXPECT_EQ(Read(m_folder / "game.blq"), nLinks == 40 ? "new" : "old") << nLinks;
+        EXPECT_TRUE(fs::is_symlink(m_folder / next)) << nLinks;
+        EXPECT_EQ(Entries(), before) << nLinks;
+    }
 }
 
 // What a replaced file keeps: each case prepares an existing file, saves over it, and checks
@@ -190,12 +215,15 @@ TEST_F(SafeFileWriterTest, LeftoverTemporaryFilesOfThisFileAreRemovedOthersStay)
         Write(m_folder / name, "x");
     for (const std::string& name : kept)
         Write(m_folder / name, "x");
+    // Named as one, but a link to somebody's file: not this program's leftover.
+    fs::create_symlink("notes.txt", m_folder / ".morlisk.INI.Lnk123");
     const int busy = ::open((m_folder / ".morlisk.INI.busy00").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(busy, LOCK_EX), 0);
 
     framework::RemoveLeftoverTemporaries(profile.string());
     std::vector<std::string> expected = kept;
     expected.push_back("morlisk.INI");
+    expected.push_back(".morlisk.INI.Lnk123");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(), expected);
 

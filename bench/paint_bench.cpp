@@ -72,7 +72,8 @@ public:
     QSize ClientSize() const { return m_clientSize; }
 
     // Everything a paint event of the whole invalid view does before the pixels reach the
-    // screen: the erase, the view's drawing and the copy into the window's backing store.
+    // screen: the erase, the view's drawing and whatever takes them to the window's backing
+    // store.
     void PaintEvent() {
         m_view->Invalidate(TRUE);
         m_client->repaint();
@@ -102,13 +103,12 @@ private:
     // Grows the frame by what the client area lacks, until the view has painted at that size.
     void FitClientArea() {
         m_client = WidgetOf(*m_view);
-        const QImage* surface = SurfaceImageOf(*m_view);
-        if (m_client == nullptr || surface == nullptr)
+        if (m_client == nullptr)
             throw std::runtime_error("the view is not a Qt view");
         QWidget* top = m_client->window();
         QElapsedTimer timer;
         timer.start();
-        while (surface->size() != m_clientSize) {
+        while (SurfaceImageOf(*m_view).size() != m_clientSize) {
             if (m_client->size() != m_clientSize)
                 top->resize(top->size() + (m_clientSize - m_client->size()));
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

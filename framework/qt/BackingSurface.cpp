@@ -91,13 +91,16 @@ void BackingSurface::BeginPaint(const QRegion& region, std::optional<QColor> era
     m_paintRegion = region.intersected(m_widget.rect());
     m_erase = erase;
     m_bare = erase ? m_paintRegion : QRegion();
+    if (erase)
+        ForgetSolid(m_paintRegion);
 }
 
 void BackingSurface::EndPaint() {
     if (QImage* image = WindowPixels(); image != nullptr && m_erase && !m_bare.isEmpty()) {
-        Canvas canvas{*image, Offset(), m_bare};
-        for (const QRect& rect : m_bare)
+        for (const QRect& rect : m_bare) {
+            Canvas canvas{*image, Offset(), rect};
             FillPixels(canvas, rect, m_erase->rgb());
+        }
     }
     m_bare = QRegion();
     m_erase.reset();
@@ -118,6 +121,8 @@ bool BackingSurface::PixelsLost() {
     PixelsKey key{image->constBits(), image->size(), dpr, Offset()};
     const bool bRemade = key != m_pixelsKey;
     m_pixelsKey = key;
+    if (bRemade)
+        m_solids.clear();
     // A store with an alpha channel clears what it repaints to transparent.
     return bRemade || image->hasAlphaChannel();
 }
@@ -174,9 +179,10 @@ void BackingSurface::PrepareForBlending(Canvas& canvas) {
     const QRegion bare = m_bare.intersected(canvas.clip);
     if (bare.isEmpty())
         return;
-    Canvas under{canvas.image, canvas.offset, bare};
-    for (const QRect& rect : bare)
+    for (const QRect& rect : bare) {
+        Canvas under{canvas.image, canvas.offset, rect};
         FillPixels(under, rect, m_erase->rgb());
+    }
     m_bare -= bare;
 }
 
@@ -238,7 +244,10 @@ void BackingSurface::FillSolidRect(const CRect& rect, COLORREF crColor) {
         return;
     const QRect area = ToQRect(rect);
     const QRgb rgb = ToQColor(crColor).rgb();
-    Draw(area, true, [&](Canvas& canvas) { FillPixels(canvas, area, rgb); });
+    Draw(area, true, [&](Canvas& canvas) {
+        FillPixels(canvas, area, rgb);
+        AddSolid(canvas.clip.intersected(area), rgb);
+    });
 }
 
 void BackingSurface::DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) {
@@ -259,8 +268,10 @@ void BackingSurface::DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) {
         {BDR_RAISEDINNER, BDR_SUNKENINNER, hilight, shadow, darkShadow, light},
     };
 
-    Draw(ToQRect(rect), false, [&](Canvas& canvas) {
-        QRect r = ToQRect(rect);
+    const QRect outer = ToQRect(rect);
+    ForgetSolid(QRegion(outer) - outer.adjusted(2, 2, -2, -2)); // its two rings at most
+    Draw(outer, false, [&](Canvas& canvas) {
+        QRect r = outer;
         for (const Ring& ring : rings) {
             if (r.width() <= 0 || r.height() <= 0)
                 break;
@@ -282,8 +293,8 @@ void BackingSurface::DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) {
     });
 }
 
-const BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSize size,
-                                                      UINT nFormat, const TextStyle& style) {
+BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSize size, UINT nFormat,
+                                                const TextStyle& style) {
     const LOGFONT& lf = style.font;
     LabelKey key{std::string(text),
                  std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)),
@@ -330,7 +341,7 @@ const BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSi
     }
     // Only the inked pixels are kept: the copy blends no more than the glyphs cover.
     const QRect ink = InkBounds(pixels);
-    Label label{pixels.copy(ink), QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr};
+    Label label{pixels.copy(ink), QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr, {}, 0};
     label.pixels.setDevicePixelRatio(dpr);
     return m_labels.emplace(std::move(key), std::move(label)).first->second;
 }
@@ -338,16 +349,67 @@ const BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSi
 void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFormat,
                               const TextStyle& style) {
     const QRect target = ToQRect(rect);
-    const Label& label = LabelFor(text, target.size(), nFormat, style);
+    Label& label = LabelFor(text, target.size(), nFormat, style);
     if (label.pixels.isNull())
         return;
     const QPointF at = QPointF(target.topLeft()) + label.offset;
     const QRect touched = QRectF(at, label.pixels.deviceIndependentSize()).toAlignedRect();
-    Draw(touched, false, [&](Canvas& canvas) {
+    // On a square of one colour the label laid on that colour once is copied: the same
+    // pixels as blending it there, at the cost of a copy.
+    const std::optional<QRgb> solid = SolidUnder(touched);
+    Draw(touched, solid.has_value(), [&](Canvas& canvas) {
         QPainter painter(&canvas.image);
         Clip(painter, canvas);
-        painter.drawImage(at, label.pixels);
+        painter.drawImage(at,
+                          solid ? ComposedOn(label, *solid, canvas.image.format()) : label.pixels);
     });
+    ForgetSolid(touched);
+}
+
+const QImage& BackingSurface::ComposedOn(Label& label, QRgb rgb, QImage::Format format) {
+    if (label.composed.isNull() || label.composedOn != rgb || label.composed.format() != format) {
+        label.composed = QImage(label.pixels.size(), format);
+        label.composed.setDevicePixelRatio(label.pixels.devicePixelRatio());
+        label.composed.fill(QColor::fromRgb(rgb));
+        QPainter(&label.composed).drawImage(QPoint(0, 0), label.pixels);
+        label.composedOn = rgb;
+    }
+    return label.composed;
+}
+
+std::optional<QRgb> BackingSurface::SolidUnder(const QRect& rect) const {
+    for (const Solid& solid : m_solids)
+        if (solid.rect.contains(rect))
+            return solid.rgb;
+    return std::nullopt;
+}
+
+void BackingSurface::AddSolid(const QRegion& region, QRgb rgb) {
+    ForgetSolid(region);
+    if (region.rectCount() == 1)
+        m_solids.push_back({region.boundingRect(), rgb});
+}
+
+// What is drawn over a solid rectangle leaves of it the largest rectangle it did not touch.
+void BackingSurface::ForgetSolid(const QRegion& region) {
+    const QRect bounds = region.boundingRect();
+    for (auto it = m_solids.begin(); it != m_solids.end();) {
+        if (!it->rect.intersects(bounds)) {
+            ++it;
+            continue;
+        }
+        const QRegion rest = QRegion(it->rect) - region;
+        QRect largest;
+        for (const QRect& part : rest)
+            if (part.width() * part.height() > largest.width() * largest.height())
+                largest = part;
+        if (largest.isEmpty()) {
+            it = m_solids.erase(it);
+        } else {
+            it->rect = largest;
+            ++it;
+        }
+    }
 }
 
 void BackingSurface::TextOut(int x, int y, std::string_view text, const TextStyle& style) {
@@ -366,6 +428,7 @@ void BackingSurface::TextOut(int x, int y, std::string_view text, const TextStyl
         painter.setTransform(turn, true);
         painter.drawText(QPoint(0, metrics.ascent()), string);
     });
+    ForgetSolid(turn.mapRect(local).adjusted(-2, -2, 2, 2));
 }
 
 } // namespace framework

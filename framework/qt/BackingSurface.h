@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -53,6 +54,14 @@ private:
     struct Label {
         QImage pixels;  // premultiplied, transparent around the text
         QPointF offset; // from the rectangle's top left
+        // The same already laid on one solid colour, to be copied instead of blended.
+        QImage composed;
+        QRgb composedOn = 0;
+    };
+    // A rectangle of the client area known to hold one colour, and nothing drawn over it.
+    struct Solid {
+        QRect rect;
+        QRgb rgb;
     };
     using LabelKey = std::tuple<std::string, std::string, LONG, LONG, BYTE, BYTE, BYTE, int, int,
                                 UINT, COLORREF, bool, COLORREF>;
@@ -70,7 +79,11 @@ private:
     void Flush();
     static void Clip(QPainter& painter, const Canvas& canvas);
     static void FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb);
-    const Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
+    Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
+    static const QImage& ComposedOn(Label& label, QRgb rgb, QImage::Format format);
+    std::optional<QRgb> SolidUnder(const QRect& rect) const;
+    void AddSolid(const QRegion& region, QRgb rgb);
+    void ForgetSolid(const QRegion& region);
 
     QWidget& m_widget;
     std::map<LabelKey, Label> m_labels;
@@ -82,6 +95,7 @@ private:
     std::optional<QColor> m_erase;
     QRegion m_bare;      // what the paint has not drawn yet and is to be erased
     QRegion m_unflushed; // in the window's coordinates
+    std::vector<Solid> m_solids;
 };
 
 } // namespace framework

@@ -313,6 +313,12 @@ BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSize siz
         return it->second;
     if (m_labels.size() >= 256)
         m_labels.clear(); // a board needs a few dozen; more means the layout changed
+    return m_labels.emplace(std::move(key), RenderLabel(text, size, nFormat, style)).first->second;
+}
+
+BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize size, UINT nFormat,
+                                                  const TextStyle& style) const {
+    const LOGFONT& lf = style.font;
 
     // Laid out in a rectangle of the same size at the origin, so that the text lands on the
     // same pixels when copied to the real one; a margin catches glyphs that overhang.
@@ -341,40 +347,47 @@ BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSize siz
     }
     // Only the inked pixels are kept: the copy blends no more than the glyphs cover.
     const QRect ink = InkBounds(pixels);
-    Label label{pixels.copy(ink), QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr, {}, 0};
+    Label label{
+        pixels.copy(ink), QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr, {}, {}, 0};
     label.pixels.setDevicePixelRatio(dpr);
-    return m_labels.emplace(std::move(key), std::move(label)).first->second;
+    label.size = label.pixels.deviceIndependentSize();
+    return label;
 }
 
 void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFormat,
                               const TextStyle& style) {
     const QRect target = ToQRect(rect);
     Label& label = LabelFor(text, target.size(), nFormat, style);
-    if (label.pixels.isNull())
+    if (label.size.isEmpty())
         return;
     const QPointF at = QPointF(target.topLeft()) + label.offset;
-    const QRect touched = QRectF(at, label.pixels.deviceIndependentSize()).toAlignedRect();
+    const QRect touched = QRectF(at, label.size).toAlignedRect();
     // On a square of one colour the label laid on that colour once is copied: the same
     // pixels as blending it there, at the cost of a copy.
     const std::optional<QRgb> solid = SolidUnder(touched);
     Draw(touched, solid.has_value(), [&](Canvas& canvas) {
+        const QImage::Format format = canvas.image.format();
+        const bool bComposed = solid && !label.composed.isNull() && label.composedOn == *solid &&
+                               label.composed.format() == format;
+        if (!bComposed && label.pixels.isNull())
+            label = RenderLabel(text, target.size(), nFormat, style);
+        if (solid && !bComposed)
+            ComposeOn(label, *solid, format);
         QPainter painter(&canvas.image);
         Clip(painter, canvas);
-        painter.drawImage(at,
-                          solid ? ComposedOn(label, *solid, canvas.image.format()) : label.pixels);
+        painter.drawImage(at, solid ? label.composed : label.pixels);
     });
     ForgetSolid(touched);
 }
 
-const QImage& BackingSurface::ComposedOn(Label& label, QRgb rgb, QImage::Format format) {
-    if (label.composed.isNull() || label.composedOn != rgb || label.composed.format() != format) {
-        label.composed = QImage(label.pixels.size(), format);
-        label.composed.setDevicePixelRatio(label.pixels.devicePixelRatio());
-        label.composed.fill(QColor::fromRgb(rgb));
-        QPainter(&label.composed).drawImage(QPoint(0, 0), label.pixels);
-        label.composedOn = rgb;
-    }
-    return label.composed;
+// Only the composed label is kept: a board's sixteen at full screen are megabytes.
+void BackingSurface::ComposeOn(Label& label, QRgb rgb, QImage::Format format) {
+    label.composed = QImage(label.pixels.size(), format);
+    label.composed.setDevicePixelRatio(label.pixels.devicePixelRatio());
+    label.composed.fill(QColor::fromRgb(rgb));
+    QPainter(&label.composed).drawImage(QPoint(0, 0), label.pixels);
+    label.composedOn = rgb;
+    label.pixels = QImage();
 }
 
 std::optional<QRgb> BackingSurface::SolidUnder(const QRect& rect) const {

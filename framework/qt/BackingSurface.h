@@ -54,7 +54,9 @@ private:
     struct Label {
         QImage pixels;  // premultiplied, transparent around the text
         QPointF offset; // from the rectangle's top left
-        // The same already laid on one solid colour, to be copied instead of blended.
+        QSizeF size;
+        // The same already laid on one solid colour, to be copied instead of blended; once it
+        // is made, the transparent one is let go, and made again only if needed.
         QImage composed;
         QRgb composedOn = 0;
     };
@@ -80,7 +82,9 @@ private:
     static void Clip(QPainter& painter, const Canvas& canvas);
     static void FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb);
     Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
-    static const QImage& ComposedOn(Label& label, QRgb rgb, QImage::Format format);
+    Label RenderLabel(std::string_view text, QSize size, UINT nFormat,
+                      const TextStyle& style) const;
+    static void ComposeOn(Label& label, QRgb rgb, QImage::Format format);
     std::optional<QRgb> SolidUnder(const QRect& rect) const;
     void AddSolid(const QRegion& region, QRgb rgb);
     void ForgetSolid(const QRegion& region);

@@ -1,6 +1,8 @@
-// What painting the board costs on a 1920x1080 client area, against a plain fill of the same
-// area through the same device context. Google Benchmark gives each one's time; the ratios are
-// taken from interleaved rounds, so that a busy machine slows all three alike.
+// What painting the board costs on a 1920x1080 and a 3840x2160 client area, against one plain
+// fill of the same area through the same device context: the whole paint event as the window
+// system asks for it, through to Qt's backing store, and the view's drawing alone. Google
+// Benchmark gives each one's time at 1920x1080; the ratios are taken from interleaved rounds,
+// so that a busy machine slows them all alike.
 #include "app/CBloqApp.h"
 #include "board/CBloqDoc.h"
 #include "framework/CClientDC.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr QSize CLIENT_SIZE(1920, 1080);
+constexpr std::array CLIENT_SIZES{QSize(1920, 1080), QSize(3840, 2160)};
 constexpr int ROUNDS = 41;
 constexpr auto BATCH_TIME = std::chrono::milliseconds(10);
 
@@ -35,10 +37,10 @@ public:
     PlatformInUse& operator=(const PlatformInUse&) = delete;
 };
 
-// The game's own window, shown offscreen, its view's client area sized to CLIENT_SIZE.
+// The game's own window, shown offscreen, its view's client area of the given size.
 class Board {
 public:
-    Board() {
+    explicit Board(QSize clientSize) : m_clientSize(clientSize) {
         m_app.SetProgramFile("morlisk", {});
         if (!m_app.InitInstance())
             throw std::runtime_error("the game did not start");
@@ -67,8 +69,18 @@ public:
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    // What a paint message runs once the view is invalid.
-    void FullRepaint() {
+    QSize ClientSize() const { return m_clientSize; }
+
+    // Everything a paint event of the whole invalid view does before the pixels reach the
+    // screen: the erase, the view's drawing and whatever takes them to the window's backing
+    // store.
+    void PaintEvent() {
+        m_view->Invalidate(TRUE);
+        m_client->repaint();
+    }
+
+    // The view's drawing alone, what a paint message runs once the view is invalid.
+    void OnDraw() {
         CPaintDC dc(m_view);
         m_view->OnDraw(&dc);
     }
@@ -90,21 +102,23 @@ public:
 private:
     // Grows the frame by what the client area lacks, until the view has painted at that size.
     void FitClientArea() {
-        QWidget* client = WidgetOf(*m_view);
-        const QImage* surface = SurfaceImageOf(*m_view);
-        if (client == nullptr || surface == nullptr)
+        m_client = WidgetOf(*m_view);
+        if (m_client == nullptr)
             throw std::runtime_error("the view is not a Qt view");
-        QWidget* top = client->window();
+        QWidget* top = m_client->window();
         QElapsedTimer timer;
         timer.start();
-        while (surface->size() != CLIENT_SIZE) {
-            if (client->size() != CLIENT_SIZE)
-                top->resize(top->size() + (CLIENT_SIZE - client->size()));
+        while (SurfaceImageOf(*m_view).size() != m_clientSize) {
+            if (m_client->size() != m_clientSize)
+                top->resize(top->size() + (m_clientSize - m_client->size()));
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             if (timer.elapsed() > 10'000)
-                throw std::runtime_error("the view's client area cannot be made 1920x1080");
+                throw std::runtime_error("the view's client area cannot be made that size");
         }
     }
+
+    QSize m_clientSize;
+    QWidget* m_client = nullptr;
 
     framework::QtPlatform m_platform;
     PlatformInUse m_platformInUse{m_platform};
@@ -148,15 +162,17 @@ void ReportSideBySide(Board& board) {
         int nCalls = 0;
         std::vector<double> nanos;
     };
-    std::array<Measured, 3> measured{{{"full repaint", &Board::FullRepaint, 0, {}},
-                                      {"solid fill", &Board::SolidFill, 0, {}},
-                                      {"move", &Board::Move, 0, {}}}};
+    enum { PAINT_EVENT, ON_DRAW, SOLID_FILL, MOVE, KINDS };
+    std::array<Measured, KINDS> measured{{{"paint event", &Board::PaintEvent, 0, {}},
+                                          {"OnDraw alone", &Board::OnDraw, 0, {}},
+                                          {"solid fill", &Board::SolidFill, 0, {}},
+                                          {"move", &Board::Move, 0, {}}}};
     for (Measured& m : measured)
         m.nCalls = CallsPerBatch([&] { (board.*m.paint)(); });
 
-    std::vector<double> fullOverFill, moveOverFull;
+    std::vector<double> paintOverFill, drawOverFill, moveOverPaint;
     for (int round = 0; round < ROUNDS; ++round) {
-        std::array<double, 3> nanos{};
+        std::array<double, KINDS> nanos{};
         for (std::size_t k = 0; k < measured.size(); ++k) {
             // A different one goes first each round, so none always follows the same one.
             std::size_t i = (k + round) % measured.size();
@@ -165,28 +181,33 @@ void ReportSideBySide(Board& board) {
             m.nanos.push_back(nanos[i]);
             QCoreApplication::processEvents(); // the screen catches up, untimed
         }
-        fullOverFill.push_back(nanos[0] / nanos[1]);
-        moveOverFull.push_back(nanos[2] / nanos[0]);
+        paintOverFill.push_back(nanos[PAINT_EVENT] / nanos[SOLID_FILL]);
+        drawOverFill.push_back(nanos[ON_DRAW] / nanos[SOLID_FILL]);
+        moveOverPaint.push_back(nanos[MOVE] / nanos[PAINT_EVENT]);
     }
 
-    std::printf("\nSide by side: %d interleaved rounds, medians\n", ROUNDS);
+    const QSize size = board.ClientSize();
+    std::printf("\n%dx%d side by side: %d interleaved rounds, medians\n", size.width(),
+                size.height(), ROUNDS);
     for (const Measured& m : measured)
         std::printf("  %-13s %10.1f us per call (%d calls a round)\n", m.name,
                     Median(m.nanos) / 1000.0, m.nCalls);
-    const double full = Median(fullOverFill);
-    const double move = Median(moveOverFull);
-    std::printf("  full/fill     %10.2f   target <= 3.00: %s\n", full,
-                full <= 3.0 ? "met" : "NOT met");
-    std::printf("  move/full     %10.2f   target <= 0.25: %s\n", move,
+    const double paint = Median(paintOverFill);
+    const double move = Median(moveOverPaint);
+    std::printf("  paint/fill    %10.2f   target <= 1.50: %s\n", paint,
+                paint <= 1.5 ? "met" : "NOT met");
+    std::printf("  OnDraw/fill   %10.2f\n", Median(drawOverFill));
+    std::printf("  move/paint    %10.2f   target <= 0.25: %s\n", move,
                 move <= 0.25 ? "met" : "NOT met");
     // On a shared machine the same fills run several times slower for seconds at a time;
     // the fastest round of each shows what the code costs when it has the memory to itself.
-    auto fastest = [](const Measured& m) {
-        return *std::min_element(m.nanos.begin(), m.nanos.end());
+    auto fastest = [&](int nKind) {
+        const std::vector<double>& nanos = measured[nKind].nanos;
+        return *std::min_element(nanos.begin(), nanos.end());
     };
-    std::printf("  fastest rounds: full/fill %.2f, move/full %.2f\n",
-                fastest(measured[0]) / fastest(measured[1]),
-                fastest(measured[2]) / fastest(measured[0]));
+    std::printf("  fastest rounds: paint/fill %.2f, OnDraw/fill %.2f, move/paint %.2f\n",
+                fastest(PAINT_EVENT) / fastest(SOLID_FILL), fastest(ON_DRAW) / fastest(SOLID_FILL),
+                fastest(MOVE) / fastest(PAINT_EVENT));
 }
 
 } // namespace
@@ -200,22 +221,31 @@ int main(int argc, char** argv) {
         return 1;
 
     try {
-        Board board;
-        benchmark::RegisterBenchmark("FullRepaint", [&](benchmark::State& state) {
-            for (auto _ : state)
-                board.FullRepaint();
-        });
-        benchmark::RegisterBenchmark("SolidFill", [&](benchmark::State& state) {
-            for (auto _ : state)
-                board.SolidFill();
-        });
-        benchmark::RegisterBenchmark("Move", [&](benchmark::State& state) {
-            for (auto _ : state)
-                board.Move();
-        });
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        ReportSideBySide(board);
+        {
+            Board board(CLIENT_SIZES[0]);
+            benchmark::RegisterBenchmark("PaintEvent", [&](benchmark::State& state) {
+                for (auto _ : state)
+                    board.PaintEvent();
+            });
+            benchmark::RegisterBenchmark("OnDraw", [&](benchmark::State& state) {
+                for (auto _ : state)
+                    board.OnDraw();
+            });
+            benchmark::RegisterBenchmark("SolidFill", [&](benchmark::State& state) {
+                for (auto _ : state)
+                    board.SolidFill();
+            });
+            benchmark::RegisterBenchmark("Move", [&](benchmark::State& state) {
+                for (auto _ : state)
+                    board.Move();
+            });
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+        }
+        for (QSize size : CLIENT_SIZES) {
+            Board board(size);
+            ReportSideBySide(board);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "paint_bench: %s\n", e.what());
         return 1;

@@ -1,13 +1,16 @@
-// Start-up of the game against a minimal Qt Widgets window: the wall time from spawning the
-// program to its first frame on the X server's screen, and its resident memory at that moment.
-// The two programs take turns, so that a busy machine slows both alike.
+// Start-up of the game against the least Qt Widgets window that shows the same picture, the
+// same menu bar over a grid of numbered squares: the wall time from spawning the program to
+// its first frame on the X server's screen, its resident memory at that moment and again once
+// the window is made 1920x1080 and shows the board at that size, and, when valgrind is
+// installed, the instructions run up to the first frame. The two programs take turns, so that
+// a busy machine slows both alike; instruction counts do not depend on it.
 //
-//   startup_bench [--runs N] [--use-display] [--game PATH] [--baseline PATH]
+//   startup_bench [--runs N] [--use-display] [--game PATH] [--baseline PATH] [--no-callgrind]
 //
 // Without --use-display it starts its own Xvfb, so that no window manager or compositor of a
 // desktop takes part. Neither program is told it is measured: the bench watches the screen
-// itself, through Xlib, for the program's window and the first picture in it with the game's
-// board, the squares in their colour; the baseline paints its window in that colour.
+// itself, through Xlib, for the program's window and the first picture in it with the board,
+// the squares in their colour.
 #include "board/CBloqArray.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -37,6 +40,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto FIRST_FRAME_TIMEOUT = std::chrono::seconds(20);
+// Under valgrind a program runs some fifty times slower.
+constexpr auto CALLGRIND_TIMEOUT = std::chrono::seconds(600);
+constexpr int LARGE_WIDTH = 1920, LARGE_HEIGHT = 1080;
 // How often the window's pixels are read while its first frame is awaited.
 constexpr auto FRAME_POLL_INTERVAL = std::chrono::milliseconds(1);
 
@@ -229,17 +235,33 @@ public:
     ScreenWatcher(const ScreenWatcher&) = delete;
     ScreenWatcher& operator=(const ScreenWatcher&) = delete;
 
-    // Waits until the program's window shows its board; false when it ended first or the
+    // Waits until the program's window shows its board; none when it ended first or the
     // deadline passed.
-    bool WaitForBoard(const Child& program, Clock::time_point deadline) {
+    Window WaitForBoard(const Child& program, Clock::time_point deadline) {
         Window window = 0;
         while (Clock::now() < deadline && !program.HasEnded()) {
             const Window mapped = MappedWindowOf(program.Pid());
             if (window == 0)
                 window = mapped;
             if (window != 0 && ShowsBoard(window))
-                return true;
+                return window;
             WaitForEvents(window == 0 ? deadline - Clock::now() : FRAME_POLL_INTERVAL);
+        }
+        return 0;
+    }
+
+    // Makes the window that size and waits until it shows the board at it.
+    bool ResizeAndWait(const Child& program, Window window, int nWidth, int nHeight,
+                       Clock::time_point deadline) {
+        XResizeWindow(m_display, window, static_cast<unsigned>(nWidth),
+                      static_cast<unsigned>(nHeight));
+        XFlush(m_display);
+        while (Clock::now() < deadline && !program.HasEnded()) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(m_display, window, &attributes) &&
+                attributes.width == nWidth && attributes.height == nHeight && ShowsBoard(window))
+                return true;
+            WaitForEvents(FRAME_POLL_INTERVAL);
         }
         return false;
     }
@@ -289,15 +311,19 @@ private:
         return pid;
     }
 
-    // The board is there when most of the window's pixels down the middle of its first
-    // column of squares are the squares' colour; the menu bar, the edges and the numbers are
-    // the rest.
+    // The board is there when most of the window's pixels down the middle of its first and
+    // its last column of squares are the squares' colour; the menu bar, the edges and the
+    // numbers are the rest.
     bool ShowsBoard(Window window) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(m_display, window, &attributes) ||
             attributes.map_state != IsViewable)
             return false;
-        const int x = attributes.width / 8;
+        return ColumnShowsSquares(window, attributes, attributes.width / 8) &&
+               ColumnShowsSquares(window, attributes, attributes.width * 7 / 8);
+    }
+
+    bool ColumnShowsSquares(Window window, const XWindowAttributes& attributes, int x) {
         XImage* column = XGetImage(m_display, window, x, 0, 1,
                                    static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
         if (column == nullptr)
@@ -326,6 +352,8 @@ struct Sample {
     double ms;
     long rssKiB;
     long hwmKiB;
+    long largeRssKiB; // once the window is LARGE_WIDTH x LARGE_HEIGHT
+    long largeHwmKiB;
 };
 
 long StatusKiB(pid_t pid, const std::string& field) {
@@ -341,10 +369,55 @@ Sample Launch(ScreenWatcher& screen, const std::string& program,
               const std::vector<std::string>& env) {
     const auto start = Clock::now();
     Child child({program}, env);
-    if (!screen.WaitForBoard(child, start + FIRST_FRAME_TIMEOUT))
+    const Window window = screen.WaitForBoard(child, start + FIRST_FRAME_TIMEOUT);
+    if (window == 0)
         throw std::runtime_error(program + " put no board on the screen");
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return {ms, StatusKiB(child.Pid(), "VmRSS"), StatusKiB(child.Pid(), "VmHWM")};
+    Sample sample{ms, StatusKiB(child.Pid(), "VmRSS"), StatusKiB(child.Pid(), "VmHWM"), 0, 0};
+    if (!screen.ResizeAndWait(child, window, LARGE_WIDTH, LARGE_HEIGHT,
+                              Clock::now() + FIRST_FRAME_TIMEOUT))
+        throw std::runtime_error(program + " showed no board at 1920x1080");
+    sample.largeRssKiB = StatusKiB(child.Pid(), "VmRSS");
+    sample.largeHwmKiB = StatusKiB(child.Pid(), "VmHWM");
+    return sample;
+}
+
+// The Ir total of a callgrind dump.
+long long DumpedInstructions(const std::string& path) {
+    std::ifstream dump(path);
+    std::string line;
+    while (std::getline(dump, line))
+        if (line.compare(0, 8, "summary:") == 0 || line.compare(0, 7, "totals:") == 0)
+            return std::atoll(line.c_str() + line.find(':') + 1);
+    return -1;
+}
+
+// The instructions the program runs up to its first frame: it runs under callgrind, which
+// is told to write its counts as soon as the board is on the screen.
+long long InstructionsToFirstFrame(ScreenWatcher& screen, const std::string& program,
+                                   const std::vector<std::string>& env) {
+    char folder[] = "/tmp/startup-bench-XXXXXX";
+    if (::mkdtemp(folder) == nullptr)
+        throw SystemError("mkdtemp");
+    const std::string out = std::string(folder) + "/callgrind.out";
+    long long nInstructions = -1;
+    {
+        Child child(
+            {"/usr/bin/valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, program}, env);
+        if (screen.WaitForBoard(child, Clock::now() + CALLGRIND_TIMEOUT) == 0)
+            throw std::runtime_error(program + " put no board on the screen under callgrind");
+        Child dump({"/usr/bin/callgrind_control", "--dump", std::to_string(child.Pid())}, env);
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (nInstructions < 0 && Clock::now() < deadline) {
+            nInstructions = DumpedInstructions(out + ".1");
+            if (nInstructions < 0)
+                ::usleep(100'000);
+        }
+    }
+    std::system(("rm -rf " + std::string(folder)).c_str());
+    if (nInstructions < 0)
+        throw std::runtime_error("callgrind wrote no counts for " + program);
+    return nInstructions;
 }
 
 double Median(std::vector<double> values) {
@@ -354,17 +427,23 @@ double Median(std::vector<double> values) {
 }
 
 struct Medians {
-    double ms, rssKiB, hwmKiB;
+    double ms, rssKiB, hwmKiB, largeRssKiB, largeHwmKiB;
 };
 
 Medians MediansOf(const std::vector<Sample>& samples) {
-    std::vector<double> ms, rss, hwm;
+    std::vector<double> ms, rss, hwm, largeRss, largeHwm;
     for (const Sample& s : samples) {
         ms.push_back(s.ms);
         rss.push_back(static_cast<double>(s.rssKiB));
         hwm.push_back(static_cast<double>(s.hwmKiB));
+        largeRss.push_back(static_cast<double>(s.largeRssKiB));
+        largeHwm.push_back(static_cast<double>(s.largeHwmKiB));
     }
-    return {Median(ms), Median(rss), Median(hwm)};
+    return {Median(ms), Median(rss), Median(hwm), Median(largeRss), Median(largeHwm)};
+}
+
+const char* Verdict(double ratio, double target) {
+    return ratio <= target ? "met" : "NOT met";
 }
 
 } // namespace
@@ -372,6 +451,8 @@ Medians MediansOf(const std::vector<Sample>& samples) {
 int main(int argc, char** argv) {
     int nRuns = 20;
     bool bUseDisplay = false;
+    bool bCallgrind = ::access("/usr/bin/valgrind", X_OK) == 0 &&
+                      ::access("/usr/bin/callgrind_control", X_OK) == 0;
     std::string game = MORLISK_PROGRAM;
     std::string baseline = BASELINE_PROGRAM;
     for (int i = 1; i < argc; ++i) {
@@ -384,10 +465,12 @@ int main(int argc, char** argv) {
             game = argv[++i];
         else if (arg == "--baseline" && i + 1 < argc)
             baseline = argv[++i];
+        else if (arg == "--no-callgrind")
+            bCallgrind = false;
         else {
             std::fprintf(stderr,
                          "usage: %s [--runs N] [--use-display] [--game PATH] "
-                         "[--baseline PATH]\n",
+                         "[--baseline PATH] [--no-callgrind]\n",
                          argv[0]);
             return 2;
         }
@@ -431,16 +514,30 @@ int main(int argc, char** argv) {
         const Medians b = MediansOf(baselineSamples);
         std::printf("Start-up on display %s, %d runs each, interleaved, medians\n", display.c_str(),
                     nRuns);
-        std::printf("  %-10s %9s %11s %11s\n", "", "time ms", "VmRSS KiB", "VmHWM KiB");
-        std::printf("  %-10s %9.1f %11.0f %11.0f\n", "game", g.ms, g.rssKiB, g.hwmKiB);
-        std::printf("  %-10s %9.1f %11.0f %11.0f\n", "baseline", b.ms, b.rssKiB, b.hwmKiB);
-        const double timeRatio = g.ms / b.ms;
+        std::printf("  %-10s %9s %11s %11s %17s %17s\n", "", "time ms", "VmRSS KiB", "VmHWM KiB",
+                    "1920x1080 VmRSS", "1920x1080 VmHWM");
+        std::printf("  %-10s %9.1f %11.0f %11.0f %17.0f %17.0f\n", "game", g.ms, g.rssKiB, g.hwmKiB,
+                    g.largeRssKiB, g.largeHwmKiB);
+        std::printf("  %-10s %9.1f %11.0f %11.0f %17.0f %17.0f\n", "baseline", b.ms, b.rssKiB,
+                    b.hwmKiB, b.largeRssKiB, b.largeHwmKiB);
+        std::printf("  time  game/baseline             %5.2f\n", g.ms / b.ms);
         const double rssRatio = g.rssKiB / b.rssKiB;
-        std::printf("  time  game/baseline %5.2f   target <= 1.30: %s\n", timeRatio,
-                    timeRatio <= 1.30 ? "met" : "NOT met");
-        std::printf("  VmRSS game/baseline %5.2f   target <= 1.25: %s\n", rssRatio,
-                    rssRatio <= 1.25 ? "met" : "NOT met");
-        std::printf("  VmHWM game/baseline %5.2f\n", g.hwmKiB / b.hwmKiB);
+        const double largeRssRatio = g.largeRssKiB / b.largeRssKiB;
+        std::printf("  VmRSS game/baseline           %5.2f   target <= 1.03: %s\n", rssRatio,
+                    Verdict(rssRatio, 1.03));
+        std::printf("  VmRSS game/baseline 1920x1080 %5.2f   target <= 1.05: %s\n", largeRssRatio,
+                    Verdict(largeRssRatio, 1.05));
+        std::printf("  VmHWM game/baseline           %5.2f, at 1920x1080 %5.2f\n",
+                    g.hwmKiB / b.hwmKiB, g.largeHwmKiB / b.largeHwmKiB);
+        if (bCallgrind) {
+            const long long nGame = InstructionsToFirstFrame(screen, game, env);
+            const long long nBaseline = InstructionsToFirstFrame(screen, baseline, env);
+            const double ratio = static_cast<double>(nGame) / static_cast<double>(nBaseline);
+            std::printf("  instructions to the first frame (callgrind): game %lld, baseline %lld\n",
+                        nGame, nBaseline);
+            std::printf("  instructions game/baseline    %5.2f   target <= 1.05: %s\n", ratio,
+                        Verdict(ratio, 1.05));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;

@@ -2,13 +2,17 @@
 #include "framework/CDC.h"
 #include "framework/qt/ColorConversion.h"
 #include "framework/qt/FontResolver.h"
+#include <QBackingStore>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTransform>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 
 namespace framework {
 namespace {
@@ -67,62 +71,187 @@ QRect InkBounds(const QImage& image) {
 
 BackingSurface::BackingSurface(QWidget& widget) : m_widget(widget) {}
 
-bool BackingSurface::Fit() {
-    const qreal dpr = m_widget.devicePixelRatioF();
-    const QSize device(static_cast<int>(std::ceil(m_widget.width() * dpr)),
-                       static_cast<int>(std::ceil(m_widget.height() * dpr)));
-    if (m_image.size() == device && m_image.devicePixelRatio() == dpr)
-        return false;
-    m_image = QImage(device, QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(dpr);
-    return true;
+// Valid only between the backing store's beginPaint and endPaint: a scaled store hands out
+// an image that shares the pixels it had then.
+QImage* BackingSurface::WindowPixels() const {
+    QBackingStore* store = m_widget.backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    return image->isNull() ? nullptr : image;
 }
 
-void BackingSurface::Erase(const QColor& background) {
-    m_image.fill(background);
-    if (!m_bInPaint)
-        m_widget.update();
+QPoint BackingSurface::Offset() const {
+    return m_widget.mapTo(m_widget.window(), QPoint(0, 0));
 }
 
-void BackingSurface::Touched(const QRect& rect) {
-    if (!m_bInPaint)
-        m_widget.update(rect);
+void BackingSurface::BeginPaint(const QRegion& region, std::optional<QColor> erase) {
+    m_bInPaint = true;
+    m_paintRegion = region.intersected(m_widget.rect());
+    m_erase = erase;
+    m_bare = erase ? m_paintRegion : QRegion();
+    if (erase)
+        ForgetSolid(m_paintRegion);
 }
 
-// Solid colour straight into the pixels where the image is at one pixel per unit: the
-// painter would fill row by row through its span machinery. Scaled surfaces keep the painter.
-void BackingSurface::FillPixels(QRect rect, QRgb rgb) {
-    if (m_image.devicePixelRatio() != 1.0) {
-        QPainter painter(&m_image);
+void BackingSurface::EndPaint() {
+    if (QImage* image = WindowPixels(); image != nullptr && m_erase && !m_bare.isEmpty()) {
+        for (const QRect& rect : m_bare) {
+            Canvas canvas{*image, Offset(), rect};
+            FillPixels(canvas, rect, m_erase->rgb());
+        }
+    }
+    m_bare = QRegion();
+    m_erase.reset();
+    m_paintRegion = QRegion();
+    m_bInPaint = false;
+}
+
+bool BackingSurface::PixelsLost() {
+    QImage* image = WindowPixels();
+    if (image == nullptr)
+        return true;
+    const qreal dpr = image->devicePixelRatio();
+    if (m_widget.size() != m_labelsSize || dpr != m_labelsRatio) {
+        m_labels.clear(); // made for a size that is gone
+        m_labelsSize = m_widget.size();
+        m_labelsRatio = dpr;
+    }
+    PixelsKey key{image->constBits(), image->size(), dpr, Offset()};
+    const bool bRemade = key != m_pixelsKey;
+    m_pixelsKey = key;
+    if (bRemade)
+        m_solids.clear();
+    // A store with an alpha channel clears what it repaints to transparent.
+    return bRemade || image->hasAlphaChannel();
+}
+
+QImage BackingSurface::Pixels() const {
+    QBackingStore* store = m_widget.backingStore();
+    if (store == nullptr)
+        return {};
+    store->beginPaint(QRegion());
+    QImage pixels;
+    if (const QImage* image = WindowPixels()) {
+        const qreal dpr = image->devicePixelRatio();
+        const QRectF area(QPointF(Offset()) * dpr, QSizeF(m_widget.size()) * dpr);
+        pixels = image->copy(area.toAlignedRect()).convertToFormat(QImage::Format_RGB32);
+        pixels.setDevicePixelRatio(dpr);
+    }
+    store->endPaint();
+    return pixels;
+}
+
+template <typename Drawing>
+void BackingSurface::Draw(const QRect& touched, bool bCoversAll, const Drawing& drawing) {
+    QRegion clip = QRegion(touched).intersected(m_widget.rect());
+    if (m_bInPaint) {
+        clip = clip.intersected(m_paintRegion);
+        QImage* image = WindowPixels();
+        if (clip.isEmpty() || image == nullptr)
+            return;
+        Canvas canvas{*image, Offset(), clip};
+        if (bCoversAll)
+            m_bare -= clip;
+        else
+            PrepareForBlending(canvas);
+        drawing(canvas);
+        return;
+    }
+    // Before the window is first shown it has no pixels; its first paint draws them all.
+    QBackingStore* store = m_widget.backingStore();
+    if (clip.isEmpty() || store == nullptr || !m_widget.isVisible())
+        return;
+    const QPoint offset = Offset();
+    const QRegion windowRegion = clip.translated(offset);
+    store->beginPaint(windowRegion);
+    if (QImage* image = WindowPixels()) {
+        Canvas canvas{*image, offset, clip};
+        drawing(canvas);
+    }
+    store->endPaint();
+    ScheduleFlush(windowRegion);
+}
+
+// Text blends with what is under it: the paint's erase goes there first.
+void BackingSurface::PrepareForBlending(Canvas& canvas) {
+    const QRegion bare = m_bare.intersected(canvas.clip);
+    if (bare.isEmpty())
+        return;
+    for (const QRect& rect : bare) {
+        Canvas under{canvas.image, canvas.offset, rect};
+        FillPixels(under, rect, m_erase->rgb());
+    }
+    m_bare -= bare;
+}
+
+// Every drawing of one turn of the event loop reaches the screen together.
+void BackingSurface::ScheduleFlush(const QRegion& windowRegion) {
+    const bool bFirst = m_unflushed.isEmpty();
+    m_unflushed += windowRegion;
+    if (bFirst)
+        QMetaObject::invokeMethod(
+            &m_widget, [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+void BackingSurface::Flush() {
+    const QRegion region = std::exchange(m_unflushed, QRegion());
+    QBackingStore* store = m_widget.backingStore();
+    QWindow* window = m_widget.window()->windowHandle();
+    if (store != nullptr && window != nullptr && window->isExposed())
+        store->flush(region, window);
+}
+
+void BackingSurface::Clip(QPainter& painter, const Canvas& canvas) {
+    painter.translate(canvas.offset);
+    painter.setClipRegion(canvas.clip);
+}
+
+// Solid colour straight into the pixels where they are 32-bit at one pixel per unit: the
+// painter would fill row by row through its span machinery. Scaled pixels keep the painter.
+void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
+    QImage& image = canvas.image;
+    const bool bPlain =
+        image.devicePixelRatio() == 1.0 && (image.format() == QImage::Format_RGB32 ||
+                                            image.format() == QImage::Format_ARGB32_Premultiplied);
+    if (!bPlain) {
+        QPainter painter(&image);
+        Clip(painter, canvas);
         painter.fillRect(rect, QColor::fromRgb(rgb));
         return;
     }
-    rect = rect.intersected(m_image.rect());
-    if (rect.isEmpty())
-        return;
     static_assert(sizeof(wchar_t) == sizeof(QRgb), "wmemset fills 32-bit pixels");
-    uchar* bits = m_image.bits();
-    const qsizetype bytesPerLine = m_image.bytesPerLine();
-    auto* pixel = reinterpret_cast<QRgb*>(bits + rect.top() * bytesPerLine) + rect.left();
-    const qsizetype step = bytesPerLine / qsizetype(sizeof(QRgb));
-    for (int y = rect.top(); y <= rect.bottom(); ++y, pixel += step) {
-        if (rect.width() == 1)
-            *pixel = rgb;
-        else
-            std::wmemset(reinterpret_cast<wchar_t*>(pixel), static_cast<wchar_t>(rgb),
-                         static_cast<std::size_t>(rect.width()));
+    const qsizetype step = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (const QRect& part : canvas.clip) {
+        const QRect area =
+            part.intersected(rect).translated(canvas.offset).intersected(image.rect());
+        if (area.isEmpty())
+            continue;
+        auto* pixel = reinterpret_cast<QRgb*>(image.bits()) + area.top() * step + area.left();
+        for (int y = area.top(); y <= area.bottom(); ++y, pixel += step) {
+            if (area.width() == 1)
+                *pixel = rgb;
+            else
+                std::wmemset(reinterpret_cast<wchar_t*>(pixel), static_cast<wchar_t>(rgb),
+                             static_cast<std::size_t>(area.width()));
+        }
     }
 }
 
 void BackingSurface::FillSolidRect(const CRect& rect, COLORREF crColor) {
-    if (m_image.isNull() || rect.IsRectEmpty())
+    if (rect.IsRectEmpty())
         return;
-    FillPixels(ToQRect(rect), ToQColor(crColor).rgb());
-    Touched(ToQRect(rect));
+    const QRect area = ToQRect(rect);
+    const QRgb rgb = ToQColor(crColor).rgb();
+    Draw(area, true, [&](Canvas& canvas) {
+        FillPixels(canvas, area, rgb);
+        AddSolid(canvas.clip.intersected(area), rgb);
+    });
 }
 
 void BackingSurface::DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) {
-    if (m_image.isNull() || rect.IsRectEmpty())
+    if (rect.IsRectEmpty())
         return;
     const QPalette& palette = m_widget.palette();
     const QRgb hilight = palette.color(QPalette::Light).rgb();
@@ -139,30 +268,33 @@ void BackingSurface::DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) {
         {BDR_RAISEDINNER, BDR_SUNKENINNER, hilight, shadow, darkShadow, light},
     };
 
-    QRect r = ToQRect(rect);
-    for (const Ring& ring : rings) {
-        if (r.width() <= 0 || r.height() <= 0)
-            break;
-        if (nEdge & (ring.raised | ring.sunken)) {
-            bool bRaised = (nEdge & ring.raised) != 0;
-            QRgb topLeft = bRaised ? ring.raisedTopLeft : ring.sunkenTopLeft;
-            QRgb bottomRight = bRaised ? ring.raisedBottomRight : ring.sunkenBottomRight;
-            if (nFlags & BF_LEFT)
-                FillPixels(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-            if (nFlags & BF_TOP)
-                FillPixels(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-            if (nFlags & BF_BOTTOM)
-                FillPixels(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-            if (nFlags & BF_RIGHT)
-                FillPixels(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    const QRect outer = ToQRect(rect);
+    ForgetSolid(QRegion(outer) - outer.adjusted(2, 2, -2, -2)); // its two rings at most
+    Draw(outer, false, [&](Canvas& canvas) {
+        QRect r = outer;
+        for (const Ring& ring : rings) {
+            if (r.width() <= 0 || r.height() <= 0)
+                break;
+            if (nEdge & (ring.raised | ring.sunken)) {
+                bool bRaised = (nEdge & ring.raised) != 0;
+                QRgb topLeft = bRaised ? ring.raisedTopLeft : ring.sunkenTopLeft;
+                QRgb bottomRight = bRaised ? ring.raisedBottomRight : ring.sunkenBottomRight;
+                if (nFlags & BF_LEFT)
+                    FillPixels(canvas, QRect(r.left(), r.top(), 1, r.height()), topLeft);
+                if (nFlags & BF_TOP)
+                    FillPixels(canvas, QRect(r.left(), r.top(), r.width(), 1), topLeft);
+                if (nFlags & BF_BOTTOM)
+                    FillPixels(canvas, QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+                if (nFlags & BF_RIGHT)
+                    FillPixels(canvas, QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+            }
+            r.adjust(1, 1, -1, -1);
         }
-        r.adjust(1, 1, -1, -1);
-    }
-    Touched(ToQRect(rect));
+    });
 }
 
-const BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSize size,
-                                                      UINT nFormat, const TextStyle& style) {
+BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSize size, UINT nFormat,
+                                                const TextStyle& style) {
     const LOGFONT& lf = style.font;
     LabelKey key{std::string(text),
                  std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)),
@@ -181,6 +313,12 @@ const BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSi
         return it->second;
     if (m_labels.size() >= 256)
         m_labels.clear(); // a board needs a few dozen; more means the layout changed
+    return m_labels.emplace(std::move(key), RenderLabel(text, size, nFormat, style)).first->second;
+}
+
+BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize size, UINT nFormat,
+                                                  const TextStyle& style) const {
+    const LOGFONT& lf = style.font;
 
     // Laid out in a rectangle of the same size at the origin, so that the text lands on the
     // same pixels when copied to the real one; a margin catches glyphs that overhang.
@@ -195,7 +333,7 @@ const BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSi
     if (bClip)
         area = area.intersected(target);
 
-    const qreal dpr = m_image.devicePixelRatio();
+    const qreal dpr = m_widget.devicePixelRatioF();
     QImage pixels(area.size() * dpr, QImage::Format_ARGB32_Premultiplied);
     pixels.setDevicePixelRatio(dpr);
     pixels.fill(Qt::transparent);
@@ -209,38 +347,101 @@ const BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSi
     }
     // Only the inked pixels are kept: the copy blends no more than the glyphs cover.
     const QRect ink = InkBounds(pixels);
-    Label label{pixels.copy(ink), QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr};
+    Label label{
+        pixels.copy(ink), QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr, {}, {}, 0};
     label.pixels.setDevicePixelRatio(dpr);
-    return m_labels.emplace(std::move(key), std::move(label)).first->second;
+    label.size = label.pixels.deviceIndependentSize();
+    return label;
 }
 
 void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFormat,
                               const TextStyle& style) {
-    if (m_image.isNull())
-        return;
     const QRect target = ToQRect(rect);
-    const Label& label = LabelFor(text, target.size(), nFormat, style);
-    if (label.pixels.isNull())
+    Label& label = LabelFor(text, target.size(), nFormat, style);
+    if (label.size.isEmpty())
         return;
     const QPointF at = QPointF(target.topLeft()) + label.offset;
-    QPainter painter(&m_image);
-    painter.drawImage(at, label.pixels);
-    Touched(QRectF(at, label.pixels.deviceIndependentSize()).toAlignedRect());
+    const QRect touched = QRectF(at, label.size).toAlignedRect();
+    // On a square of one colour the label laid on that colour once is copied: the same
+    // pixels as blending it there, at the cost of a copy.
+    const std::optional<QRgb> solid = SolidUnder(touched);
+    Draw(touched, solid.has_value(), [&](Canvas& canvas) {
+        const QImage::Format format = canvas.image.format();
+        const bool bComposed = solid && !label.composed.isNull() && label.composedOn == *solid &&
+                               label.composed.format() == format;
+        if (!bComposed && label.pixels.isNull())
+            label = RenderLabel(text, target.size(), nFormat, style);
+        if (solid && !bComposed)
+            ComposeOn(label, *solid, format);
+        QPainter painter(&canvas.image);
+        Clip(painter, canvas);
+        painter.drawImage(at, solid ? label.composed : label.pixels);
+    });
+    ForgetSolid(touched);
+}
+
+// Only the composed label is kept: a board's sixteen at full screen are megabytes.
+void BackingSurface::ComposeOn(Label& label, QRgb rgb, QImage::Format format) {
+    label.composed = QImage(label.pixels.size(), format);
+    label.composed.setDevicePixelRatio(label.pixels.devicePixelRatio());
+    label.composed.fill(QColor::fromRgb(rgb));
+    QPainter(&label.composed).drawImage(QPoint(0, 0), label.pixels);
+    label.composedOn = rgb;
+    label.pixels = QImage();
+}
+
+std::optional<QRgb> BackingSurface::SolidUnder(const QRect& rect) const {
+    for (const Solid& solid : m_solids)
+        if (solid.rect.contains(rect))
+            return solid.rgb;
+    return std::nullopt;
+}
+
+void BackingSurface::AddSolid(const QRegion& region, QRgb rgb) {
+    ForgetSolid(region);
+    if (region.rectCount() == 1)
+        m_solids.push_back({region.boundingRect(), rgb});
+}
+
+// What is drawn over a solid rectangle leaves of it the largest rectangle it did not touch.
+void BackingSurface::ForgetSolid(const QRegion& region) {
+    const QRect bounds = region.boundingRect();
+    for (auto it = m_solids.begin(); it != m_solids.end();) {
+        if (!it->rect.intersects(bounds)) {
+            ++it;
+            continue;
+        }
+        const QRegion rest = QRegion(it->rect) - region;
+        QRect largest;
+        for (const QRect& part : rest)
+            if (part.width() * part.height() > largest.width() * largest.height())
+                largest = part;
+        if (largest.isEmpty()) {
+            it = m_solids.erase(it);
+        } else {
+            it->rect = largest;
+            ++it;
+        }
+    }
 }
 
 void BackingSurface::TextOut(int x, int y, std::string_view text, const TextStyle& style) {
-    if (m_image.isNull())
-        return;
-    QPainter painter(&m_image);
-    ApplyTextStyle(painter, style);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QFont font = ResolveFont(style.font);
     const QString string = ToQString(text);
-    const QFontMetrics metrics(painter.font());
-    painter.translate(x, y);
-    painter.rotate(-style.font.lfEscapement / 10.0); // counter-clockwise on screen
+    const QFontMetrics metrics(font);
+    QTransform turn;
+    turn.translate(x, y);
+    turn.rotate(-style.font.lfEscapement / 10.0); // counter-clockwise on screen
     const QRect local(0, 0, metrics.horizontalAdvance(string), metrics.height());
-    painter.drawText(QPoint(0, metrics.ascent()), string);
-    Touched(painter.transform().mapRect(local).adjusted(-2, -2, 2, 2));
+    Draw(turn.mapRect(local).adjusted(-2, -2, 2, 2), false, [&](Canvas& canvas) {
+        QPainter painter(&canvas.image);
+        Clip(painter, canvas);
+        ApplyTextStyle(painter, style);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setTransform(turn, true);
+        painter.drawText(QPoint(0, metrics.ascent()), string);
+    });
+    ForgetSolid(turn.mapRect(local).adjusted(-2, -2, 2, 2));
 }
 
 } // namespace framework

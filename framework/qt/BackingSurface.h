@@ -2,29 +2,38 @@
 #include "framework/DrawingSurface.h"
 #include <QColor>
 #include <QImage>
-#include <QPalette>
 #include <QPointF>
+#include <QRegion>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
+class QPainter;
 class QWidget;
 
 namespace framework {
 
-// A window's client area kept as an image at the screen's pixel ratio. Device contexts draw
-// into it at any time; each drawing schedules a repaint of just the pixels it touched, and
-// the window's paint events copy the image to the screen.
+// A window's client area, drawn straight into the pixels of its top-level window's backing
+// store: the ones that reach the screen, with no copy of its own. Device contexts draw at any
+// time. Outside a paint event each drawing goes to the screen by itself, and only the
+// pixels it touched.
 class BackingSurface : public DrawingSurface {
 public:
     explicit BackingSurface(QWidget& widget);
 
-    // Matches the image to the widget's size and pixel ratio; true when it had to be remade.
-    bool Fit();
-    void Erase(const QColor& background);
-    const QImage& Image() const { return m_image; }
-    // While a paint event redraws the image it copies it to the screen itself.
-    void SetInPaint(bool bInPaint) { m_bInPaint = bInPaint; }
+    // Drawing in a paint event stays inside its region. With an erase colour, what the
+    // drawing leaves bare is erased when the paint ends, so no pixel is written twice.
+    void BeginPaint(const QRegion& region, std::optional<QColor> erase);
+    void EndPaint();
+    // In a paint event: whether the window's pixels were made anew (a new size, pixel ratio
+    // or place) since the last one, or are cleared by every paint, so that what they held is
+    // gone.
+    bool PixelsLost();
+    // A copy of the client area's pixels, at the screen's pixel ratio; null before the
+    // window has any.
+    QImage Pixels() const;
 
     void FillSolidRect(const CRect& rect, COLORREF crColor) override;
     void DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) override;
@@ -33,23 +42,64 @@ public:
     void TextOut(int x, int y, std::string_view text, const TextStyle& style) override;
 
 private:
+    // Where a drawing lands: the window's pixels, the client area's place in them, and the
+    // part of the client area it may touch, in client coordinates.
+    struct Canvas {
+        QImage& image;
+        QPoint offset;
+        QRegion clip;
+    };
     // Text as drawn once: large glyphs bypass Qt's glyph cache and would be hinted and
     // filled as outlines on every paint.
     struct Label {
         QImage pixels;  // premultiplied, transparent around the text
         QPointF offset; // from the rectangle's top left
+        QSizeF size;
+        // The same already laid on one solid colour, to be copied instead of blended; once it
+        // is made, the transparent one is let go, and made again only if needed.
+        QImage composed;
+        QRgb composedOn = 0;
+    };
+    // A rectangle of the client area known to hold one colour, and nothing drawn over it.
+    struct Solid {
+        QRect rect;
+        QRgb rgb;
     };
     using LabelKey = std::tuple<std::string, std::string, LONG, LONG, BYTE, BYTE, BYTE, int, int,
                                 UINT, COLORREF, bool, COLORREF>;
+    // What identifies the window's pixels: when any of it changes, they were made anew.
+    using PixelsKey = std::tuple<const uchar*, QSize, qreal, QPoint>;
 
-    void Touched(const QRect& rect);
-    void FillPixels(QRect rect, QRgb rgb);
-    const Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
+    // Runs the drawing on the pixels within the touched rectangle; one that covers every
+    // pixel it touches needs nothing erased under it.
+    template <typename Drawing>
+    void Draw(const QRect& touched, bool bCoversAll, const Drawing& drawing);
+    QImage* WindowPixels() const;
+    QPoint Offset() const;
+    void PrepareForBlending(Canvas& canvas);
+    void ScheduleFlush(const QRegion& windowRegion);
+    void Flush();
+    static void Clip(QPainter& painter, const Canvas& canvas);
+    static void FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb);
+    Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
+    Label RenderLabel(std::string_view text, QSize size, UINT nFormat,
+                      const TextStyle& style) const;
+    static void ComposeOn(Label& label, QRgb rgb, QImage::Format format);
+    std::optional<QRgb> SolidUnder(const QRect& rect) const;
+    void AddSolid(const QRegion& region, QRgb rgb);
+    void ForgetSolid(const QRegion& region);
 
     QWidget& m_widget;
-    QImage m_image;
     std::map<LabelKey, Label> m_labels;
+    QSize m_labelsSize; // the client area's size the labels were made for
+    qreal m_labelsRatio = 0;
+    PixelsKey m_pixelsKey;
     bool m_bInPaint = false;
+    QRegion m_paintRegion;
+    std::optional<QColor> m_erase;
+    QRegion m_bare;      // what the paint has not drawn yet and is to be erased
+    QRegion m_unflushed; // in the window's coordinates
+    std::vector<Solid> m_solids;
 };
 
 } // namespace framework

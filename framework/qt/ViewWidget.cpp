@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QStyleHints>
 #include <QTimer>
 
@@ -23,7 +22,7 @@ void ViewWidget::Detach() {
 }
 
 void ViewWidget::Invalidate(bool bErase) {
-    m_bInvalid = true;
+    m_invalid = rect();
     m_bErase = m_bErase || bErase;
     update();
 }
@@ -41,31 +40,27 @@ bool ViewWidget::StopTimer(UINT_PTR nIDEvent) {
     return true;
 }
 
-bool ViewWidget::RedrawIfInvalid() {
-    if (m_surface.Fit()) {
-        m_bInvalid = true;
+// The view draws what was invalidated, straight into the window's pixels; what Qt repaints
+// for its own reasons they still hold.
+void ViewWidget::paintEvent(QPaintEvent* event) {
+    if (m_surface.PixelsLost()) {
+        m_invalid = rect();
         m_bErase = true;
     }
-    if (!m_bInvalid)
-        return false;
-    m_surface.SetInPaint(true);
-    if (m_bErase)
-        m_surface.Erase(palette().color(QPalette::Base)); // the system window colour
-    m_bInvalid = m_bErase = false;
+    const QRegion region = m_invalid.intersected(event->region());
+    if (region.isEmpty())
+        return;
+    m_invalid -= region;
+    const bool bErase = m_bErase;
+    if (m_invalid.isEmpty())
+        m_bErase = false;
+    m_surface.BeginPaint(region, bErase ? std::optional<QColor>(palette().color(QPalette::Base))
+                                        : std::nullopt); // the system window colour
     if (m_pOwner != nullptr)
         m_pOwner->DispatchMessage(WM_PAINT, {});
-    m_surface.SetInPaint(false);
-    return true;
-}
-
-void ViewWidget::paintEvent(QPaintEvent* event) {
-    const bool bRedrawn = RedrawIfInvalid();
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawImage(QPoint(0, 0), m_surface.Image());
-    painter.end();
-    if (bRedrawn && !event->region().contains(rect()))
-        update(); // the rest of the new picture, too
+    m_surface.EndPaint();
+    if (!m_invalid.isEmpty())
+        update(m_invalid); // the rest of the new picture, too
 }
 
 void ViewWidget::resizeEvent(QResizeEvent* event) {

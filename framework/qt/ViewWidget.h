@@ -3,6 +3,7 @@
 #include "framework/qt/AccessibleChangeReporter.h"
 #include "framework/qt/BackingSurface.h"
 #include <QBasicTimer>
+#include <QRegion>
 #include <QWidget>
 #include <map>
 
@@ -10,9 +11,9 @@ class CWnd;
 
 namespace framework {
 
-// A view's client area. What device contexts draw lives in the backing surface; a paint
-// event erases and redraws through the view's OnDraw only after an invalidation, and
-// otherwise just copies the surface to the screen.
+// A view's client area. Device contexts draw through its surface straight into the window's
+// pixels; a paint event erases and redraws through the view's OnDraw only what was
+// invalidated, and otherwise leaves the pixels as they are.
 class ViewWidget : public QWidget {
 public:
     ViewWidget(CWnd& owner, QWidget* parent);
@@ -40,14 +41,13 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    bool RedrawIfInvalid();
     bool IsSecondPressOfDoubleClick(const QMouseEvent& event);
     void DispatchLeftButton(UINT message, const QMouseEvent& event);
     bool IsBlockedByModalWindow() const;
 
     CWnd* m_pOwner;
     BackingSurface m_surface;
-    bool m_bInvalid = true;
+    QRegion m_invalid;
     bool m_bErase = true;
     std::map<UINT_PTR, QBasicTimer> m_timers;
     AccessibleChangeReporter m_accessibleChanges{*this};

@@ -67,7 +67,7 @@ void GameWindow::SetClientSize(int nWidth, int nHeight) {
 
 QImage GameWindow::Surface() const {
     ViewWidget()->repaint();
-    return SurfaceImageOf(*View())->copy();
+    return SurfaceImageOf(*View());
 }
 
 void GameWindow::SetNumbers(const std::array<int, 16>& numbers) {

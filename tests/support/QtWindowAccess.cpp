@@ -8,9 +8,9 @@ QWidget* WidgetOf(const CWnd& wnd) {
     return window ? window->Widget() : nullptr;
 }
 
-const QImage* SurfaceImageOf(const CWnd& view) {
+QImage SurfaceImageOf(const CWnd& view) {
     framework::PlatformWindow* window = view.GetPlatformWindow();
     auto* surface =
         window ? dynamic_cast<framework::BackingSurface*>(window->GetSurface()) : nullptr;
-    return surface ? &surface->Image() : nullptr;
+    return surface ? surface->Pixels() : QImage();
 }

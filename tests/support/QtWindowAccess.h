@@ -8,5 +8,6 @@ class CWnd;
 
 // The frame's top-level widget, or the view's client-area widget; null without a window.
 QWidget* WidgetOf(const CWnd& wnd);
-// What the view's device contexts have drawn; null for a window without a surface.
-const QImage* SurfaceImageOf(const CWnd& view);
+// A copy of the view's pixels as its device contexts have drawn them, from the window's
+// backing store; null for a window without a surface.
+QImage SurfaceImageOf(const CWnd& view);

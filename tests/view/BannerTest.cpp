@@ -57,9 +57,9 @@ TEST(BannerTest, EightSpokesFromTheHubTurnThreeDegreesATickAndASecondShowingGoes
         for (int nTick = 1; nTick <= 3; ++nTick) {
             Tick();
             EXPECT_EQ(pView->m_nAngle, 30 * nTick);
-            ExpectEightSpokes(*SurfaceImageOf(*pView), hub, 3 * nTick);
+            ExpectEightSpokes(SurfaceImageOf(*pView), hub, 3 * nTick);
         }
-        picture = *SurfaceImageOf(*pView);
+        picture = SurfaceImageOf(*pView);
     });
     game.Frame()->OnCommand(ID_VIEW_DEMOMODE);
 
@@ -83,10 +83,10 @@ TEST(BannerTest, EightSpokesFromTheHubTurnThreeDegreesATickAndASecondShowingGoes
     CloseNextMessageBox([&](QMessageBox&) {
         Tick();
         EXPECT_EQ(pView->m_nAngle, 120);
-        picture = *SurfaceImageOf(*pView);
+        picture = SurfaceImageOf(*pView);
         EXPECT_EQ(Tick(2), 2);
         EXPECT_EQ(pView->m_nAngle, 180);
-        twoTicksOn = *SurfaceImageOf(*pView);
+        twoTicksOn = SurfaceImageOf(*pView);
     });
     game.Frame()->OnCommand(ID_VIEW_DEMOMODE);
     EXPECT_GT(DarkAlongSpoke(picture, hub, 12), 40);
@@ -114,7 +114,7 @@ TEST(BannerTest, OnQtsOwnTimerTheBannerTurnsAndTheTimerStopsWithTheBox) {
         QTimerEvent tick(nTimerId);
         QCoreApplication::sendEvent(client, &tick);
         EXPECT_EQ(pView->m_nAngle, 30);
-        ExpectEightSpokes(*SurfaceImageOf(*pView), QPoint(250, 150), 3);
+        ExpectEightSpokes(SurfaceImageOf(*pView), QPoint(250, 150), 3);
     });
     game.Frame()->OnCommand(ID_VIEW_DEMOMODE);
 

@@ -18,9 +18,9 @@ TEST(PictureTest, TheBannerAfterOneAndAfterThreeTicks) {
     QImage afterOne, afterThree;
     CloseNextMessageBox([&](QMessageBox&) {
         ASSERT_EQ(TestPlatform().m_clock.Advance(TestClock::Duration(BANNER_TIMER_PERIOD)), 1);
-        afterOne = SurfaceImageOf(*game.View())->copy();
+        afterOne = SurfaceImageOf(*game.View());
         ASSERT_EQ(TestPlatform().m_clock.Advance(2 * TestClock::Duration(BANNER_TIMER_PERIOD)), 2);
-        afterThree = SurfaceImageOf(*game.View())->copy();
+        afterThree = SurfaceImageOf(*game.View());
     });
     game.Frame()->OnCommand(ID_VIEW_DEMOMODE);
     EXPECT_TRUE(LooksLikeReference(afterOne, "banner-1-tick"));

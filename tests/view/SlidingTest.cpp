@@ -56,16 +56,17 @@ TEST(SlidingTest, APressAboveTheHoleRepaintsJustThoseTwoSquares) {
     EXPECT_TRUE(TestPlatform().m_events.empty())
         << TestPlatform().m_events.front(); // no invalidation
 
+    // The two squares are drawn straight into the window's pixels: no paint event redraws
+    // anything, and no pixel outside them changes.
     const QRegion twoSquares = QRegion(PaintedRect(11)) | PaintedRect(15);
-    EXPECT_FALSE(recorder.m_painted.isEmpty());
-    EXPECT_TRUE((recorder.m_painted - twoSquares).isEmpty()) << [&] {
+    EXPECT_TRUE(recorder.m_painted.isEmpty()) << [&] {
         std::string rects;
         for (const QRect& r : recorder.m_painted)
             rects += std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
                      std::to_string(r.width()) + "x" + std::to_string(r.height()) + "; ";
         return rects;
     }();
-    const QImage after = *SurfaceImageOf(*game.View());
+    const QImage after = SurfaceImageOf(*game.View());
     const QRegion changed = Differences(before, after);
     EXPECT_TRUE((changed - twoSquares).isEmpty());
     EXPECT_FALSE((changed & PaintedRect(11)).isEmpty());
@@ -145,7 +146,7 @@ TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
         TestPlatform().m_clock.Advance(std::chrono::milliseconds(BANNER_TIMER_PERIOD));
         EXPECT_GE(pView->m_nAngle, 30);
         // White all over, with the dark spokes of text on it.
-        const QImage banner = *SurfaceImageOf(*pView);
+        const QImage banner = SurfaceImageOf(*pView);
         int nWhite = 0, nDark = 0;
         for (int y = 0; y < banner.height(); ++y)
             for (int x = 0; x < banner.width(); ++x) {

@@ -180,10 +180,19 @@ TEST_F(DocViewTest, CommandsTakeTheRouteViewDocumentTemplateFrameApplication) {
     EXPECT_EQ(TestPlatform().m_nBeeps, 0);
 }
 
-TEST_F(DocViewTest, ClosingTheMainWindowClosesEverythingWithoutAQuestion) {
+// Closing the main window and the end of the session each close the document and its window
+// without a question, and end the loop with code 0.
+struct Ending {
+    const char* name;
+    void (*end)(CRouteApp& app);
+};
+
+class DocViewEndingTest : public DocViewTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(DocViewEndingTest, ClosesEverythingWithoutAQuestionAndQuits) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(nLiving, 3);
-    Frame()->SendMessage(WM_CLOSE);
+    GetParam().end(m_app);
     EXPECT_EQ(m_app.m_pMainWnd, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(nLiving, 0);
@@ -191,6 +200,13 @@ TEST_F(DocViewTest, ClosingTheMainWindowClosesEverythingWithoutAQuestion) {
     EXPECT_EQ(TestPlatform().QuitCode(), 0);
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, DocViewEndingTest,
+    ::testing::Values(Ending{"ClosingTheMainWindow",
+                             [](CRouteApp& app) { app.m_pMainWnd->SendMessage(WM_CLOSE); }},
+                      Ending{"TheEndOfTheSession", [](CRouteApp& app) { app.OnEndSession(); }}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 // Opening no file opens nothing, and says nothing.
 TEST_F(DocViewTest, OpeningNoFileOpensNothing) {
@@ -214,18 +230,6 @@ TEST_F(DocViewTest, WithoutATemplateNothingOpensAndNewSaysSo) {
     m_app.OnFileNew();
     EXPECT_EQ(shown, "Failed to create empty document.");
     EXPECT_EQ(m_app.m_pMainWnd, nullptr);
-}
-
-// The end of the session closes the document and its window, and ends the loop with code 0.
-TEST_F(DocViewTest, TheEndOfTheSessionClosesEverythingAndQuits) {
-    ASSERT_TRUE(Start());
-    m_app.OnEndSession();
-    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(nLiving, 0);
-    EXPECT_TRUE(TestPlatform().QuitPosted());
-    EXPECT_EQ(TestPlatform().QuitCode(), 0);
-    EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 }
 
 // A program without a version record answers --version with its title alone.

@@ -7,6 +7,7 @@
 #include "framework/CSingleDocTemplate.h"
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
+#include <functional>
 #include <string>
 
 inline constexpr UINT IDR_ROUTE = 300;
@@ -29,7 +30,12 @@ public:
 class CRouteBaseView : public CView {
     DECLARE_DYNAMIC(CRouteBaseView)
 public:
-    void OnDraw(CDC*) override {}
+    void OnDraw(CDC* pDC) override {
+        if (drawing)
+            drawing(pDC);
+    }
+    // What the views draw in a paint, for the tests of painting; nothing when empty.
+    inline static std::function<void(CDC*)> drawing;
     void OnBaseCommand() { ranBy = "view base"; }
     DECLARE_MESSAGE_MAP()
 };

@@ -29,6 +29,7 @@ protected:
             m_app.m_pMainWnd->SendMessage(WM_CLOSE);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(nLiving, 0);
+        CRouteBaseView::drawing = nullptr;
     }
     BOOL Start(const CRuntimeClass* pFrameClass = RUNTIME_CLASS(CRouteFrame)) {
         m_app.AddDocTemplate(std::make_unique<CRouteTemplate>(pFrameClass));
@@ -207,6 +208,53 @@ INSTANTIATE_TEST_SUITE_P(
                              [](CRouteApp& app) { app.m_pMainWnd->SendMessage(WM_CLOSE); }},
                       Ending{"TheEndOfTheSession", [](CRouteApp& app) { app.OnEndSession(); }}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+// A paint with an erase erases just what the view's drawing leaves bare, text included, and
+// one without keeps what was there; the pixels are the window's own.
+TEST_F(DocViewTest, APaintErasesWhatTheDrawingLeavesBare) {
+    ASSERT_TRUE(Start());
+    CView* pView = Frame()->GetActiveView();
+    QWidget* client = WidgetOf(*pView);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(client->window()));
+    const QRgb bare = client->palette().color(QPalette::Base).rgb();
+    const auto paint = [&](BOOL bErase, std::function<void(CDC*)> drawing) {
+        CRouteBaseView::drawing = std::move(drawing);
+        pView->Invalidate(bErase);
+        client->repaint();
+        return SurfaceImageOf(*pView);
+    };
+    const int w = client->width(), h = client->height();
+    const CRect all(0, 0, w, h), left(0, 0, w / 2, h), right(w / 2, 0, w, h);
+
+    const QImage blue = paint(TRUE, [&](CDC* pDC) { pDC->FillSolidRect(&all, RGB(0, 0, 255)); });
+    ASSERT_EQ(blue.size(), client->size());
+    EXPECT_EQ(blue.pixel(w - 1, h - 1), qRgb(0, 0, 255));
+
+    // Red on the left, a word on the right, where nothing was filled.
+    const QImage drawn = paint(TRUE, [&](CDC* pDC) {
+        pDC->FillSolidRect(&left, RGB(255, 0, 0));
+        CRect text = right;
+        pDC->DrawText("Route", -1, &text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    });
+    int nBare = 0, nInk = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            ASSERT_NE(pixel, qRgb(0, 0, 255)) << x << "," << y; // nothing of the old picture
+            if (x < w / 2)
+                ASSERT_EQ(pixel, qRgb(255, 0, 0)) << x << "," << y;
+            else
+                (pixel == bare ? nBare : nInk)++;
+        }
+    }
+    EXPECT_GT(nInk, 20); // the word, blended on the erase
+    EXPECT_GT(nBare, (w - w / 2) * h * 3 / 4);
+
+    // Without an erase, what the drawing leaves is kept.
+    const QImage kept = paint(FALSE, [&](CDC* pDC) { pDC->FillSolidRect(&right, RGB(0, 255, 0)); });
+    EXPECT_EQ(kept.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(kept.pixel(w - 1, h - 1), qRgb(0, 255, 0));
+}
 
 // Opening no file opens nothing, and says nothing.
 TEST_F(DocViewTest, OpeningNoFileOpensNothing) {

@@ -215,6 +215,10 @@ TEST_F(FileFaultTest, WhereNoNewFileCanTakeItsPlaceTheGameIsWrittenInPlace) {
         {Target::OldGame, FileFault{Step::Chown, EINVAL, 1, FileFault::EVERY_CALL}, ""},
         {Target::Fifo, std::nullopt, "An invalid file handle was associated with %1."},
         {Target::NullDevice, std::nullopt, ""},
+        // A device with nothing to flush says so in two ways; any other failure counts.
+        {Target::NullDevice, FileFault{Step::Flush, EROFS, 1, FileFault::EVERY_CALL}, ""},
+        {Target::NullDevice, FileFault{Step::Flush, EIO, 1, FileFault::EVERY_CALL},
+         "A hardware I/O error was reported while accessing %1."},
         {Target::FullDevice, std::nullopt, "Disk full while accessing %1."},
     };
     const std::string game = m_path;

@@ -108,6 +108,18 @@ TEST(ProfileTest, TheListReplacesItsSectionAndLeavesTheRestByteForByte) {
     EXPECT_EQ(Entries(empty), (std::vector<std::string>(4)));
 }
 
+// The entry's name is the format with its number in place of "%d", whatever stands around it.
+TEST(ProfileTest, TheEntryNamesPutTheNumberInThePlaceOfItsMark) {
+    CRecentFileList list("Games", "Game %d of the list", 2);
+    list.Add("/g/one.blq");
+    list.Add("/g/two.blq");
+    framework::IniFile profile("");
+    list.WriteList(profile);
+    EXPECT_EQ(profile.ToText(), "[Games]\n"
+                                "Game 1 of the list=/g/two.blq\n"
+                                "Game 2 of the list=/g/one.blq\n");
+}
+
 // What a profile's text holds, and what a change makes of it: each case reads some entries,
 // then makes one change and checks the whole text written back.
 TEST(IniFileTest, EntriesAndTheRewrittenText) {

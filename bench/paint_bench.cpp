@@ -155,6 +155,18 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// What is timed, in the order the report gives it.
+struct Paint {
+    const char* name;      // in the side-by-side report
+    const char* benchmark; // Google Benchmark's name
+    void (Board::*paint)();
+};
+enum { PAINT_EVENT, ON_DRAW, SOLID_FILL, MOVE, KINDS };
+constexpr std::array<Paint, KINDS> PAINTS{{{"paint event", "PaintEvent", &Board::PaintEvent},
+                                           {"OnDraw alone", "OnDraw", &Board::OnDraw},
+                                           {"solid fill", "SolidFill", &Board::SolidFill},
+                                           {"move", "Move", &Board::Move}}};
+
 void ReportSideBySide(Board& board) {
     struct Measured {
         const char* name;
@@ -162,11 +174,9 @@ void ReportSideBySide(Board& board) {
         int nCalls = 0;
         std::vector<double> nanos;
     };
-    enum { PAINT_EVENT, ON_DRAW, SOLID_FILL, MOVE, KINDS };
-    std::array<Measured, KINDS> measured{{{"paint event", &Board::PaintEvent, 0, {}},
-                                          {"OnDraw alone", &Board::OnDraw, 0, {}},
-                                          {"solid fill", &Board::SolidFill, 0, {}},
-                                          {"move", &Board::Move, 0, {}}}};
+    std::array<Measured, KINDS> measured;
+    for (std::size_t i = 0; i < KINDS; ++i)
+        measured[i] = {PAINTS[i].name, PAINTS[i].paint, 0, {}};
     for (Measured& m : measured)
         m.nCalls = CallsPerBatch([&] { (board.*m.paint)(); });
 
@@ -223,22 +233,11 @@ int main(int argc, char** argv) {
     try {
         {
             Board board(CLIENT_SIZES[0]);
-            benchmark::RegisterBenchmark("PaintEvent", [&](benchmark::State& state) {
-                for (auto _ : state)
-                    board.PaintEvent();
-            });
-            benchmark::RegisterBenchmark("OnDraw", [&](benchmark::State& state) {
-                for (auto _ : state)
-                    board.OnDraw();
-            });
-            benchmark::RegisterBenchmark("SolidFill", [&](benchmark::State& state) {
-                for (auto _ : state)
-                    board.SolidFill();
-            });
-            benchmark::RegisterBenchmark("Move", [&](benchmark::State& state) {
-                for (auto _ : state)
-                    board.Move();
-            });
+            for (const Paint& paint : PAINTS)
+                benchmark::RegisterBenchmark(paint.benchmark, [&](benchmark::State& state) {
+                    for (auto _ : state)
+                        (board.*paint.paint)();
+                });
             benchmark::RunSpecifiedBenchmarks();
             benchmark::Shutdown();
         }

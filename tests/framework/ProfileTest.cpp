@@ -4,6 +4,7 @@
 #include "framework/IniFile.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/InChild.h"
+#include "tests/support/RecentFileEntries.h"
 #include "tests/support/ScratchFolder.h"
 #include <cstdlib>
 #include <cstring>
@@ -18,13 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> Entries(const CRecentFileList& list) {
-    std::vector<std::string> entries;
-    for (int i = 0; i < list.GetSize(); ++i)
-        entries.push_back(list[i]);
-    return entries;
-}
 
 TEST(RecentFileListTest, NewestFirstFourAtMostTheSameFileOnce) {
     const fs::path folder = fs::temp_directory_path() / ("morlisk-mru-" + std::to_string(getpid()));
@@ -55,7 +49,7 @@ TEST(RecentFileListTest, NewestFirstFourAtMostTheSameFileOnce) {
     CRecentFileList list("Recent File List", "File%d", 4);
     for (const Step& step : steps) {
         list.Add(step.add);
-        EXPECT_EQ(Entries(list), step.after) << step.add;
+        EXPECT_EQ(RecentFileEntries(list), step.after) << step.add;
     }
     // A list of no entries, or fewer, keeps nothing.
     for (int nSize : {0, -1}) {
@@ -83,7 +77,8 @@ TEST(ProfileTest, TheListReplacesItsSectionAndLeavesTheRestByteForByte) {
     framework::IniFile profile(before);
     CRecentFileList list("Recent File List", "File%d", 4);
     list.ReadList(profile);
-    EXPECT_EQ(Entries(list), (std::vector<std::string>{"/old/one.blq", "", "/old/three.blq", ""}));
+    EXPECT_EQ(RecentFileEntries(list),
+              (std::vector<std::string>{"/old/one.blq", "", "/old/three.blq", ""}));
 
     list.Add("/new/game.blq");
     list.WriteList(profile);
@@ -102,10 +97,10 @@ TEST(ProfileTest, TheListReplacesItsSectionAndLeavesTheRestByteForByte) {
     // Read back, the list is the same; an empty or missing profile gives an empty list.
     CRecentFileList again("Recent File List", "File%d", 4);
     again.ReadList(framework::IniFile(profile.ToText()));
-    EXPECT_EQ(Entries(again), Entries(list));
+    EXPECT_EQ(RecentFileEntries(again), RecentFileEntries(list));
     CRecentFileList empty("Recent File List", "File%d", 4);
     empty.ReadList(framework::IniFile(""));
-    EXPECT_EQ(Entries(empty), (std::vector<std::string>(4)));
+    EXPECT_EQ(RecentFileEntries(empty), (std::vector<std::string>(4)));
 }
 
 // The entry's name is the format with its number in place of "%d", whatever stands around it.
@@ -367,7 +362,7 @@ TEST_F(ProfileFileTest, TheListHoldsExactlyFourFiles) {
     app.LoadStdProfileSettings();
     ASSERT_NE(app.m_pRecentFileList, nullptr);
     EXPECT_EQ(app.m_pRecentFileList->GetSize(), 4);
-    EXPECT_EQ(::Entries(*app.m_pRecentFileList),
+    EXPECT_EQ(RecentFileEntries(*app.m_pRecentFileList),
               (std::vector<std::string>{"/g/1.blq", "/g/2.blq", "/g/3.blq", "/g/4.blq"}));
     app.AddToRecentFileList("/g/new.blq");
     app.SaveStdProfileSettings();

@@ -2,18 +2,8 @@
 // the same list, and everything outside its section is kept.
 #include "framework/CRecentFileList.h"
 #include "framework/IniFile.h"
+#include "tests/support/RecentFileEntries.h"
 #include <string>
-
-namespace {
-
-std::vector<std::string> Entries(const CRecentFileList& list) {
-    std::vector<std::string> entries;
-    for (int i = 0; i < list.GetSize(); ++i)
-        entries.push_back(list[i]);
-    return entries;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     framework::IniFile profile(std::string(reinterpret_cast<const char*>(data), size));
@@ -25,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const framework::IniFile again(profile.ToText());
     CRecentFileList reread("Recent File List", "File%d", 4);
     reread.ReadList(again);
-    if (Entries(reread) != Entries(list) || again.ToText() != profile.ToText())
+    if (RecentFileEntries(reread) != RecentFileEntries(list) || again.ToText() != profile.ToText())
         __builtin_trap();
     return 0;
 }

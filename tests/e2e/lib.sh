@@ -131,7 +131,7 @@ e2e_launch() {
 e2e_start_program() {
     e2e_launch "$@"
 
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morlisk$' | head -n 1) ||
+    wid=$(wait_for_window '^Morlisk$' 20) ||
         fatal "no visible window titled Morlisk within 20 s"
     [[ -n $wid ]] || fatal "no visible window titled Morlisk"
     read -r X Y WIDTH HEIGHT < <(geometry "$wid")
@@ -185,6 +185,19 @@ wait_for_picture() {
         if shot "$2" && [[ $(picture "$2") == "$1" ]]; then
             return 0
         fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The first visible window named by regular expression $1, waited for up to $2 s (15). Each
+# look is a search of its own: xdotool gives up on a search during which a window goes away,
+# as a dialog that just closed does.
+wait_for_window() {
+    local id deadline=$((SECONDS + ${2:-15}))
+    while ((SECONDS < deadline)); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [[ -n $id ]] && { echo "$id"; return 0; }
         sleep 0.1
     done
     return 1

@@ -47,7 +47,7 @@ stop_with() {
 # --- a pipe named on the command line -------------------------------------------------------
 mkfifo "$private/pipe.blq"
 e2e_launch "$bin" pipe.blq
-box=$(timeout 15 xdotool search --sync --onlyvisible --name '^Morlisk$' | head -n 1) ||
+box=$(wait_for_window '^Morlisk$') ||
     fatal "a pipe named as the game showed no window within 15 s: the program waits on it"
 shot "$out/pipe-box.png" "$box" || true
 read -r _ _ bw bh < <(geometry "$box")

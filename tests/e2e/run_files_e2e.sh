@@ -74,7 +74,7 @@ declare -A tile
 for i in "${!deal[@]}"; do tile[${deal[i]}]=${md5[before:$((i / 4 + 1)):$((i % 4 + 1))]}; done
 
 keys "$wid" ctrl+s
-dialog=$(timeout 15 xdotool search --sync --onlyvisible --name '^Save As$' | head -n 1) ||
+dialog=$(wait_for_window '^Save As$') ||
     fatal "Ctrl+S showed no window titled Save As within 15 s"
 check "Ctrl+S on a new game opens Save As as a window of its own" holds "dialog != wid"
 # Typed over the proposed name without selecting it first: the name field must have the
@@ -100,7 +100,7 @@ check "the file is saved as $saved, the extension added: the first deal's 64 byt
 
 # The colour chooser too remembers things of its own (its custom colours).
 keys "$wid" alt+v e
-chooser=$(timeout 15 xdotool search --sync --onlyvisible --name '^Select Color$' | head -n 1) ||
+chooser=$(wait_for_window '^Select Color$') ||
     fatal "View > Set Color (alt+v e) showed no window titled Select Color within 15 s"
 keys "$chooser" Escape
 check "Escape closes the colour chooser" wait_for_gone "$chooser" '^Select Color$'
@@ -138,7 +138,7 @@ check "the loaded game heads the recent files by its full path (got $(recent))" 
 
 # --- a missing game on the command line -------------------------------------------------------------
 e2e_launch "$bin" games/none.blq
-box=$(timeout 15 xdotool search --sync --onlyvisible --name '^Morlisk$' | head -n 1) ||
+box=$(wait_for_window '^Morlisk$') ||
     fatal "a missing game showed no window titled Morlisk within 15 s"
 windows=$(xdotool search --onlyvisible --name '^Morlisk$' | paste -sd ' ')
 check "the message box is the only visible window titled Morlisk (visible: $windows)" same "$windows" "$box"

@@ -93,7 +93,7 @@ check "after the box, the board is back pixel for pixel" wait_for_picture "$firs
 
 # --- About -----------------------------------------------------------------------------------
 keys "$wid" alt+h a
-about=$(timeout 15 xdotool search --sync --onlyvisible --name '^About Morlisk$' | head -n 1) ||
+about=$(wait_for_window '^About Morlisk$') ||
     fatal "alt+h a showed no window titled About Morlisk within 15 s"
 read -r ax ay aw ah < <(geometry "$about")
 dx=$(((2 * ax + aw) - (2 * X + WIDTH)))

@@ -74,7 +74,9 @@ cleanup() {
     [[ -z $private ]] || rm -rf "$private"
 }
 
-# Xvfb picks a free display itself and writes its number to fd 3.
+# Xvfb picks a free display itself and writes its number to fd 3. Without -noreset the server
+# resets whenever its last client goes, and a program started just then, as the next step of a
+# script does on a busy machine, finds no display to connect to.
 e2e_start_display() {
     rm -rf "$out"
     mkdir -p "$out"
@@ -82,7 +84,7 @@ e2e_start_display() {
     trap cleanup EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/xvfb.display" >"$out/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$out/xvfb.display" >"$out/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local display_number deadline=$((SECONDS + 15))
     # read only succeeds on a whole line, so a half-written number is not taken.

@@ -89,21 +89,21 @@ QPoint BackingSurface::Offset() const {
 void BackingSurface::BeginPaint(const QRegion& region, std::optional<QColor> erase) {
     m_bInPaint = true;
     m_paintRegion = region.intersected(m_widget.rect());
-    m_erase = erase;
-    m_bare = erase ? m_paintRegion : QRegion();
-    if (erase)
-        ForgetSolid(m_paintRegion);
+    QImage* image = WindowPixels();
+    if (!erase || image == nullptr)
+        return;
+    // The erase goes under everything the paint draws: held back with the drawing, it
+    // reaches only the pixels that the drawing leaves bare.
+    for (const QRect& rect : m_paintRegion)
+        ForgetSolid(rect);
+    Canvas canvas{*image, Offset(), m_paintRegion, m_batch};
+    FillPixels(canvas, m_paintRegion.boundingRect(), erase->rgb());
 }
 
 void BackingSurface::EndPaint() {
-    if (QImage* image = WindowPixels(); image != nullptr && m_erase && !m_bare.isEmpty()) {
-        for (const QRect& rect : m_bare) {
-            Canvas canvas{*image, Offset(), rect};
-            FillPixels(canvas, rect, m_erase->rgb());
-        }
-    }
-    m_bare = QRegion();
-    m_erase.reset();
+    if (QImage* image = WindowPixels())
+        m_batch.WriteTo(*image);
+    m_batch.Clear();
     m_paintRegion = QRegion();
     m_bInPaint = false;
 }
@@ -144,18 +144,14 @@ QImage BackingSurface::Pixels() const {
 }
 
 template <typename Drawing>
-void BackingSurface::Draw(const QRect& touched, bool bCoversAll, const Drawing& drawing) {
+void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
     QRegion clip = QRegion(touched).intersected(m_widget.rect());
     if (m_bInPaint) {
         clip = clip.intersected(m_paintRegion);
         QImage* image = WindowPixels();
         if (clip.isEmpty() || image == nullptr)
             return;
-        Canvas canvas{*image, Offset(), clip};
-        if (bCoversAll)
-            m_bare -= clip;
-        else
-            PrepareForBlending(canvas);
+        Canvas canvas{*image, Offset(), clip, m_batch};
         drawing(canvas);
         return;
     }
@@ -167,23 +163,13 @@ void BackingSurface::Draw(const QRect& touched, bool bCoversAll, const Drawing& 
     const QRegion windowRegion = clip.translated(offset);
     store->beginPaint(windowRegion);
     if (QImage* image = WindowPixels()) {
-        Canvas canvas{*image, offset, clip};
+        Canvas canvas{*image, offset, clip, m_batch};
         drawing(canvas);
+        m_batch.WriteTo(*image);
     }
+    m_batch.Clear();
     store->endPaint();
     ScheduleFlush(windowRegion);
-}
-
-// Text blends with what is under it: the paint's erase goes there first.
-void BackingSurface::PrepareForBlending(Canvas& canvas) {
-    const QRegion bare = m_bare.intersected(canvas.clip);
-    if (bare.isEmpty())
-        return;
-    for (const QRect& rect : bare) {
-        Canvas under{canvas.image, canvas.offset, rect};
-        FillPixels(under, rect, m_erase->rgb());
-    }
-    m_bare -= bare;
 }
 
 // Every drawing of one turn of the event loop reaches the screen together.
@@ -203,39 +189,48 @@ void BackingSurface::Flush() {
         store->flush(region, window);
 }
 
-void BackingSurface::Clip(QPainter& painter, const Canvas& canvas) {
+// Whether the pixels are 32-bit at one pixel per unit, to be written directly: the painter
+// would fill row by row through its span machinery. Scaled pixels keep the painter.
+bool BackingSurface::IsPlain(const QImage& image) {
+    return image.devicePixelRatio() == 1.0 &&
+           (image.format() == QImage::Format_RGB32 ||
+            image.format() == QImage::Format_ARGB32_Premultiplied);
+}
+
+// Drawing through the painter comes after every plain write held back before it.
+void BackingSurface::Clip(QPainter& painter, Canvas& canvas) {
+    canvas.batch.WriteTo(canvas.image);
     painter.translate(canvas.offset);
     painter.setClipRegion(canvas.clip);
 }
 
-// Solid colour straight into the pixels where they are 32-bit at one pixel per unit: the
-// painter would fill row by row through its span machinery. Scaled pixels keep the painter.
 void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
     QImage& image = canvas.image;
-    const bool bPlain =
-        image.devicePixelRatio() == 1.0 && (image.format() == QImage::Format_RGB32 ||
-                                            image.format() == QImage::Format_ARGB32_Premultiplied);
-    if (!bPlain) {
+    if (!IsPlain(image)) {
         QPainter painter(&image);
         Clip(painter, canvas);
         painter.fillRect(rect, QColor::fromRgb(rgb));
         return;
     }
-    static_assert(sizeof(wchar_t) == sizeof(QRgb), "wmemset fills 32-bit pixels");
-    const qsizetype step = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (const QRect& part : canvas.clip)
+        canvas.batch.Fill(
+            part.intersected(rect).translated(canvas.offset).intersected(image.rect()), rgb);
+}
+
+// The source, in the pixels' own format, lands with its top left at the given point.
+void BackingSurface::CopyPixels(Canvas& canvas, const QImage& source, QPoint at) {
+    QImage& image = canvas.image;
+    if (!IsPlain(image) || source.format() != image.format() || source.devicePixelRatio() != 1.0) {
+        QPainter painter(&image);
+        Clip(painter, canvas);
+        painter.drawImage(at, source);
+        return;
+    }
+    const QRect rect(at, source.size());
     for (const QRect& part : canvas.clip) {
         const QRect area =
             part.intersected(rect).translated(canvas.offset).intersected(image.rect());
-        if (area.isEmpty())
-            continue;
-        auto* pixel = reinterpret_cast<QRgb*>(image.bits()) + area.top() * step + area.left();
-        for (int y = area.top(); y <= area.bottom(); ++y, pixel += step) {
-            if (area.width() == 1)
-                *pixel = rgb;
-            else
-                std::wmemset(reinterpret_cast<wchar_t*>(pixel), static_cast<wchar_t>(rgb),
-                             static_cast<std::size_t>(area.width()));
-        }
+        canvas.batch.Copy(area, source, area.topLeft() - (at + canvas.offset));
     }
 }
 
@@ -244,9 +239,9 @@ void BackingSurface::FillSolidRect(const CRect& rect, COLORREF crColor) {
         return;
     const QRect area = ToQRect(rect);
     const QRgb rgb = ToQColor(crColor).rgb();
-    Draw(area, true, [&](Canvas& canvas) {
+    Draw(area, [&](Canvas& canvas) {
         FillPixels(canvas, area, rgb);
-        AddSolid(canvas.clip.intersected(area), rgb);
+        AddSolid(canvas.clip, area, rgb);
     });
 }
 
@@ -269,8 +264,13 @@ void BackingSurface::DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) {
     };
 
     const QRect outer = ToQRect(rect);
-    ForgetSolid(QRegion(outer) - outer.adjusted(2, 2, -2, -2)); // its two rings at most
-    Draw(outer, false, [&](Canvas& canvas) {
+    // Its two rings at most: the strips along its four sides.
+    const int nRings = std::min({2, outer.width(), outer.height()});
+    ForgetSolid(QRect(outer.left(), outer.top(), outer.width(), nRings));
+    ForgetSolid(QRect(outer.left(), outer.bottom() - nRings + 1, outer.width(), nRings));
+    ForgetSolid(QRect(outer.left(), outer.top(), nRings, outer.height()));
+    ForgetSolid(QRect(outer.right() - nRings + 1, outer.top(), nRings, outer.height()));
+    Draw(outer, [&](Canvas& canvas) {
         QRect r = outer;
         for (const Ring& ring : rings) {
             if (r.width() <= 0 || r.height() <= 0)
@@ -365,7 +365,7 @@ void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFo
     // On a square of one colour the label laid on that colour once is copied: the same
     // pixels as blending it there, at the cost of a copy.
     const std::optional<QRgb> solid = SolidUnder(touched);
-    Draw(touched, solid.has_value(), [&](Canvas& canvas) {
+    Draw(touched, [&](Canvas& canvas) {
         const QImage::Format format = canvas.image.format();
         const bool bComposed = solid && !label.composed.isNull() && label.composedOn == *solid &&
                                label.composed.format() == format;
@@ -373,6 +373,11 @@ void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFo
             label = RenderLabel(text, target.size(), nFormat, style);
         if (solid && !bComposed)
             ComposeOn(label, *solid, format);
+        const QPoint atPixel = at.toPoint();
+        if (solid && QPointF(atPixel) == at) {
+            CopyPixels(canvas, label.composed, atPixel);
+            return;
+        }
         QPainter painter(&canvas.image);
         Clip(painter, canvas);
         painter.drawImage(at, solid ? label.composed : label.pixels);
@@ -397,24 +402,32 @@ std::optional<QRgb> BackingSurface::SolidUnder(const QRect& rect) const {
     return std::nullopt;
 }
 
-void BackingSurface::AddSolid(const QRegion& region, QRgb rgb) {
-    ForgetSolid(region);
-    if (region.rectCount() == 1)
-        m_solids.push_back({region.boundingRect(), rgb});
+// What a fill left visible is solid where the clip is one rectangle.
+void BackingSurface::AddSolid(const QRegion& clip, const QRect& area, QRgb rgb) {
+    for (const QRect& rect : clip)
+        ForgetSolid(rect.intersected(area));
+    if (clip.rectCount() == 1)
+        m_solids.push_back({clip.boundingRect().intersected(area), rgb});
 }
 
-// What is drawn over a solid rectangle leaves of it the largest rectangle it did not touch.
-void BackingSurface::ForgetSolid(const QRegion& region) {
-    const QRect bounds = region.boundingRect();
+// What is drawn over a solid rectangle leaves of it the largest rectangle it did not touch:
+// the part above, below, to the left or to the right of what was drawn.
+void BackingSurface::ForgetSolid(const QRect& touched) {
     for (auto it = m_solids.begin(); it != m_solids.end();) {
-        if (!it->rect.intersects(bounds)) {
+        const QRect solid = it->rect;
+        if (!solid.intersects(touched)) {
             ++it;
             continue;
         }
-        const QRegion rest = QRegion(it->rect) - region;
+        const QRect parts[] = {
+            QRect(QPoint(solid.left(), solid.top()), QPoint(solid.right(), touched.top() - 1)),
+            QRect(QPoint(solid.left(), touched.bottom() + 1), solid.bottomRight()),
+            QRect(QPoint(solid.left(), solid.top()), QPoint(touched.left() - 1, solid.bottom())),
+            QRect(QPoint(touched.right() + 1, solid.top()), solid.bottomRight()),
+        };
         QRect largest;
-        for (const QRect& part : rest)
-            if (part.width() * part.height() > largest.width() * largest.height())
+        for (const QRect& part : parts)
+            if (part.isValid() && part.width() * part.height() > largest.width() * largest.height())
                 largest = part;
         if (largest.isEmpty()) {
             it = m_solids.erase(it);
@@ -433,7 +446,7 @@ void BackingSurface::TextOut(int x, int y, std::string_view text, const TextStyl
     turn.translate(x, y);
     turn.rotate(-style.font.lfEscapement / 10.0); // counter-clockwise on screen
     const QRect local(0, 0, metrics.horizontalAdvance(string), metrics.height());
-    Draw(turn.mapRect(local).adjusted(-2, -2, 2, 2), false, [&](Canvas& canvas) {
+    Draw(turn.mapRect(local).adjusted(-2, -2, 2, 2), [&](Canvas& canvas) {
         QPainter painter(&canvas.image);
         Clip(painter, canvas);
         ApplyTextStyle(painter, style);

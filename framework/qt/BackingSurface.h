@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/DrawingSurface.h"
+#include "framework/qt/PixelBatch.h"
 #include <QColor>
 #include <QImage>
 #include <QPointF>
@@ -23,8 +24,9 @@ class BackingSurface : public DrawingSurface {
 public:
     explicit BackingSurface(QWidget& widget);
 
-    // Drawing in a paint event stays inside its region. With an erase colour, what the
-    // drawing leaves bare is erased when the paint ends, so no pixel is written twice.
+    // Drawing in a paint event stays inside its region, and its plain pixels are written
+    // when the paint ends, each once. With an erase colour, what the drawing leaves bare is
+    // erased.
     void BeginPaint(const QRegion& region, std::optional<QColor> erase);
     void EndPaint();
     // In a paint event: whether the window's pixels were made anew (a new size, pixel ratio
@@ -42,12 +44,14 @@ public:
     void TextOut(int x, int y, std::string_view text, const TextStyle& style) override;
 
 private:
-    // Where a drawing lands: the window's pixels, the client area's place in them, and the
-    // part of the client area it may touch, in client coordinates.
+    // Where a drawing lands: the window's pixels, the client area's place in them, the
+    // part of the client area it may touch, in client coordinates, and the plain writes held
+    // back to be made row by row.
     struct Canvas {
         QImage& image;
         QPoint offset;
         QRegion clip;
+        PixelBatch& batch;
     };
     // Text as drawn once: large glyphs bypass Qt's glyph cache and would be hinted and
     // filled as outlines on every paint.
@@ -70,24 +74,23 @@ private:
     // What identifies the window's pixels: when any of it changes, they were made anew.
     using PixelsKey = std::tuple<const uchar*, QSize, qreal, QPoint>;
 
-    // Runs the drawing on the pixels within the touched rectangle; one that covers every
-    // pixel it touches needs nothing erased under it.
-    template <typename Drawing>
-    void Draw(const QRect& touched, bool bCoversAll, const Drawing& drawing);
+    // Runs the drawing on the pixels within the touched rectangle.
+    template <typename Drawing> void Draw(const QRect& touched, const Drawing& drawing);
     QImage* WindowPixels() const;
     QPoint Offset() const;
-    void PrepareForBlending(Canvas& canvas);
     void ScheduleFlush(const QRegion& windowRegion);
     void Flush();
-    static void Clip(QPainter& painter, const Canvas& canvas);
+    static void Clip(QPainter& painter, Canvas& canvas);
+    static bool IsPlain(const QImage& image);
     static void FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb);
+    static void CopyPixels(Canvas& canvas, const QImage& source, QPoint at);
     Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
     Label RenderLabel(std::string_view text, QSize size, UINT nFormat,
                       const TextStyle& style) const;
     static void ComposeOn(Label& label, QRgb rgb, QImage::Format format);
     std::optional<QRgb> SolidUnder(const QRect& rect) const;
-    void AddSolid(const QRegion& region, QRgb rgb);
-    void ForgetSolid(const QRegion& region);
+    void AddSolid(const QRegion& clip, const QRect& area, QRgb rgb);
+    void ForgetSolid(const QRect& touched);
 
     QWidget& m_widget;
     std::map<LabelKey, Label> m_labels;
@@ -96,10 +99,9 @@ private:
     PixelsKey m_pixelsKey;
     bool m_bInPaint = false;
     QRegion m_paintRegion;
-    std::optional<QColor> m_erase;
-    QRegion m_bare;      // what the paint has not drawn yet and is to be erased
     QRegion m_unflushed; // in the window's coordinates
     std::vector<Solid> m_solids;
+    PixelBatch m_batch;
 };
 
 } // namespace framework

@@ -1,0 +1,178 @@
+#include "framework/qt/PixelBatch.h"
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using framework::PixelBatch;
+
+// A write as the painter would make it, one after another: the truth the batch must match.
+struct Write {
+    QRect area;
+    QRgb rgb = 0;     // a fill when there is no source
+    int nSource = -1; // index into the sources
+    QPoint from;
+};
+
+Write Filled(QRect area, QRgb rgb) {
+    return {area, rgb, -1, {}};
+}
+
+Write Copied(QRect area, int nSource, QPoint from) {
+    return {area, 0, nSource, from};
+}
+
+// Every pixel different, so that a pixel written from the wrong place or not kept shows.
+QImage Patterned(QSize size, QImage::Format format, QRgb seed) {
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, 0xff000000u | (seed + QRgb(y * 4099 + x * 131)) % 0xffffffu);
+    return image;
+}
+
+QImage Painted(QImage image, const std::vector<Write>& writes, const std::vector<QImage>& sources) {
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const Write& write : writes) {
+        if (write.nSource < 0)
+            painter.fillRect(write.area, QColor::fromRgba(write.rgb));
+        else
+            painter.drawImage(write.area, sources[write.nSource],
+                              QRect(write.from, write.area.size()));
+    }
+    return image;
+}
+
+QImage Batched(QImage image, const std::vector<Write>& writes, const std::vector<QImage>& sources) {
+    PixelBatch batch;
+    for (const Write& write : writes) {
+        if (write.nSource < 0)
+            batch.Fill(write.area, write.rgb);
+        else
+            batch.Copy(write.area, sources[write.nSource], write.from);
+    }
+    batch.WriteTo(image);
+    EXPECT_TRUE(batch.IsEmpty());
+    return image;
+}
+
+// Where two images first differ, for the failure message.
+std::string FirstDifference(const QImage& actual, const QImage& expected) {
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "none";
+}
+
+constexpr QRgb RED = 0xffff0000, GREEN = 0xff00ff00, BLUE = 0xff0000ff, GREY = 0xff808080;
+const QSize IMAGE_SIZE(64, 40);
+
+TEST(PixelBatchTest, WritesAsIfOneAfterAnotherInTheOrderGiven) {
+    const struct {
+        const char* pszCase;
+        std::vector<Write> writes;
+    } cases[] = {
+        {"nothing", {}},
+        {"one fill", {Filled(QRect(3, 4, 20, 10), RED)}},
+        {"the whole image", {Filled(QRect(QPoint(0, 0), IMAGE_SIZE), RED)}},
+        {"a later fill over the middle of an earlier one",
+         {Filled(QRect(2, 2, 40, 20), RED), Filled(QRect(10, 5, 5, 5), GREEN)}},
+        {"over its left part, its right part, and past both ends",
+         {Filled(QRect(10, 2, 20, 20), RED), Filled(QRect(5, 4, 10, 3), GREEN),
+          Filled(QRect(25, 8, 10, 3), BLUE), Filled(QRect(0, 14, 50, 3), GREY)}},
+        {"an earlier fill stays under a later one covering it whole",
+         {Filled(QRect(10, 10, 5, 5), GREEN), Filled(QRect(2, 2, 40, 20), RED)}},
+        {"side by side, touching and apart",
+         {Filled(QRect(0, 0, 10, 10), RED), Filled(QRect(10, 0, 10, 10), GREEN),
+          Filled(QRect(25, 3, 10, 10), BLUE)}},
+        {"rows starting and ending at different places",
+         {Filled(QRect(0, 0, 10, 30), RED), Filled(QRect(5, 12, 30, 2), GREEN),
+          Filled(QRect(20, 1, 3, 38), BLUE)}},
+        {"a raised edge's lines of one pixel around a square, and gaps between squares",
+         {Filled(QRect(0, 0, 64, 40), GREY), Filled(QRect(1, 1, 30, 38), RED),
+          Filled(QRect(1, 1, 1, 38), 0xffe0e0e0), Filled(QRect(1, 1, 30, 1), 0xffe0e0e0),
+          Filled(QRect(1, 38, 30, 1), 0xff202020), Filled(QRect(30, 1, 1, 38), 0xff202020),
+          Filled(QRect(2, 2, 1, 36), 0xffffffff), Filled(QRect(29, 2, 1, 36), 0xff404040),
+          Filled(QRect(33, 1, 30, 38), RED), Filled(QRect(33, 1, 1, 38), 0xffe0e0e0),
+          Filled(QRect(62, 1, 1, 38), 0xff202020)}},
+        {"short colours next to each other and next to long ones",
+         {Filled(QRect(0, 0, 3, 5), RED), Filled(QRect(3, 0, 2, 5), GREEN),
+          Filled(QRect(5, 0, 8, 5), BLUE), Filled(QRect(13, 0, 9, 5), GREY),
+          Filled(QRect(22, 0, 1, 5), RED), Filled(QRect(30, 0, 1, 5), GREEN)}},
+        {"a copy over a fill",
+         {Filled(QRect(0, 0, 40, 30), RED), Copied(QRect(10, 5, 12, 9), 0, {3, 2})}},
+        {"a fill over part of a copy",
+         {Copied(QRect(10, 5, 12, 9), 0, {0, 0}), Filled(QRect(15, 0, 3, 30), GREEN)}},
+        {"a copy over a copy, and a copy at the image's edges",
+         {Copied(QRect(0, 0, 20, 12), 0, {0, 0}), Copied(QRect(8, 4, 10, 10), 1, {5, 6}),
+          Copied(QRect(44, 28, 20, 12), 1, {0, 0})}},
+    };
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        const std::vector<QImage> sources{Patterned({30, 20}, format, 77),
+                                          Patterned({30, 20}, format, 991)};
+        const QImage before = Patterned(IMAGE_SIZE, format, 5);
+        for (const auto& c : cases) {
+            const QImage expected = Painted(before, c.writes, sources);
+            const QImage actual = Batched(before, c.writes, sources);
+            EXPECT_EQ(actual, expected)
+                << c.pszCase << " in format " << format << ": first difference at "
+                << FirstDifference(actual, expected);
+        }
+    }
+}
+
+// Writes of every kind at random places and in random order, against the painter's.
+TEST(PixelBatchTest, RandomWritesMatchThePainter) {
+    std::mt19937 random(20261219);
+    auto between = [&](int nLow, int nHigh) {
+        return std::uniform_int_distribution<int>(nLow, nHigh)(random);
+    };
+    const std::vector<QImage> sources{Patterned({40, 40}, QImage::Format_RGB32, 13)};
+    const QImage before = Patterned(IMAGE_SIZE, QImage::Format_RGB32, 29);
+    for (int nRound = 0; nRound < 300; ++nRound) {
+        std::vector<Write> writes(std::size_t(between(1, 24)));
+        for (Write& write : writes) {
+            const int nLeft = between(0, IMAGE_SIZE.width() - 1);
+            const int nTop = between(0, IMAGE_SIZE.height() - 1);
+            // Narrow ones often, as edges and gaps are.
+            const int nWidth = between(0, 3) == 0
+                                   ? between(1, std::min(2, IMAGE_SIZE.width() - nLeft))
+                                   : between(1, IMAGE_SIZE.width() - nLeft);
+            const int nHeight = between(1, IMAGE_SIZE.height() - nTop);
+            write.area = QRect(nLeft, nTop, nWidth, nHeight);
+            if (between(0, 4) == 0 && nWidth <= 40 && nHeight <= 40) {
+                write.nSource = 0;
+                write.from = QPoint(between(0, 40 - nWidth), between(0, 40 - nHeight));
+            } else {
+                write.rgb = 0xff000000u | QRgb(between(0, 3) * 0x404040);
+            }
+        }
+        const QImage expected = Painted(before, writes, sources);
+        const QImage actual = Batched(before, writes, sources);
+        ASSERT_EQ(actual, expected)
+            << "round " << nRound << ": first difference at " << FirstDifference(actual, expected);
+    }
+}
+
+TEST(PixelBatchTest, ClearedWritesAreNotMade) {
+    const QImage before = Patterned(IMAGE_SIZE, QImage::Format_RGB32, 3);
+    QImage image = before;
+    PixelBatch batch;
+    batch.Fill(QRect(0, 0, 10, 10), RED);
+    EXPECT_FALSE(batch.IsEmpty());
+    batch.Clear();
+    EXPECT_TRUE(batch.IsEmpty());
+    batch.WriteTo(image);
+    EXPECT_EQ(image, before);
+    batch.Fill(QRect(), RED); // nothing to write
+    EXPECT_TRUE(batch.IsEmpty());
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 #include <QTransform>
 #include <QWidget>
 #include <QWindow>
@@ -49,22 +50,47 @@ void ApplyTextStyle(QPainter& painter, const TextStyle& style) {
     }
 }
 
-// The smallest rectangle holding every pixel that is not fully transparent.
+// Where the text's lines go in the rectangle. One line is as wide as its advance and as tall
+// as the font, placed as aligned.
+QRect TextBox(const QFontMetrics& metrics, const QRect& rect, int flags, const QString& text) {
+    if ((flags & Qt::TextSingleLine) == 0)
+        return metrics.boundingRect(rect, flags, text);
+    const QSize size(metrics.horizontalAdvance(text), metrics.height());
+    return QStyle::alignedRect(
+        Qt::LeftToRight, Qt::Alignment(flags) & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask),
+        size, rect);
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent. The pixels are
+// premultiplied, so a transparent one is all zero. The blank rows above and below go first,
+// then each row between them only up to the ink found so far.
 QRect InkBounds(const QImage& image) {
     const int nWidth = image.width(), nHeight = image.height();
-    int nLeft = nWidth, nRight = -1, nTop = nHeight, nBottom = -1;
-    for (int y = 0; y < nHeight; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < nWidth; ++x) {
-            if (qAlpha(row[x]) == 0)
-                continue;
-            nLeft = std::min(nLeft, x);
-            nRight = std::max(nRight, x);
-            nTop = std::min(nTop, y);
-            nBottom = std::max(nBottom, y);
-        }
+    auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    auto blank = [&](int y) {
+        return std::all_of(row(y), row(y) + nWidth, [](QRgb pixel) { return pixel == 0; });
+    };
+    int nTop = 0;
+    while (nTop < nHeight && blank(nTop))
+        ++nTop;
+    if (nTop == nHeight)
+        return {};
+    int nBottom = nHeight - 1;
+    while (blank(nBottom))
+        --nBottom;
+    int nLeft = nWidth, nRight = -1;
+    for (int y = nTop; y <= nBottom; ++y) {
+        const QRgb* pixels = row(y);
+        int x = 0;
+        while (x < nLeft && pixels[x] == 0)
+            ++x;
+        nLeft = std::min(nLeft, x);
+        x = nWidth - 1;
+        while (x > nRight && pixels[x] == 0)
+            --x;
+        nRight = std::max(nRight, x);
     }
-    return nRight < 0 ? QRect() : QRect(QPoint(nLeft, nTop), QPoint(nRight, nBottom));
+    return QRect(QPoint(nLeft, nTop), QPoint(nRight, nBottom));
 }
 
 } // namespace
@@ -329,7 +355,7 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
     const QFontMetrics metrics(ResolveFont(lf));
     const int nMargin = metrics.height() / 4 + 2;
     QRect area =
-        metrics.boundingRect(target, flags, string).adjusted(-nMargin, -nMargin, nMargin, nMargin);
+        TextBox(metrics, target, flags, string).adjusted(-nMargin, -nMargin, nMargin, nMargin);
     if (bClip)
         area = area.intersected(target);
 

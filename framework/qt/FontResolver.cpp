@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -30,46 +31,73 @@ QFont BaseFont(const LOGFONT& lf) {
     return font;
 }
 
-int CellHeight(QFont font, int nPixelSize) {
-    font.setPixelSize(nPixelSize);
-    QFontMetrics metrics(font);
-    return metrics.ascent() + metrics.descent();
-}
-
-// A face's ascent and descent per pixel of size, read once at a size large enough that their
-// rounding does not matter.
+// A face's ascent and descent per pixel of size, as measured at one size: Qt gives them in
+// 64ths of a pixel, so the larger that size, the closer they are.
 struct FaceProportions {
     double dAscent = 0;
     double dDescent = 0;
+    int nMeasuredAt = 0;
 };
 
-FaceProportions ProportionsOf(QFont font) {
-    constexpr int LARGE_SIZE = 4096;
-    font.setPixelSize(LARGE_SIZE);
-    const QFontMetricsF metrics(font);
-    return {metrics.ascent() / LARGE_SIZE, metrics.descent() / LARGE_SIZE};
+// The cell height of one size, and the proportions it shows: one font of that size, the one
+// that is then drawn with when it fits.
+struct Measured {
+    int nCell;
+    FaceProportions proportions;
+};
+
+Measured Measure(QFont font, int nPixelSize) {
+    font.setPixelSize(nPixelSize);
+    const QFontMetrics metrics(font);
+    const QFontMetricsF precise(font);
+    return {metrics.ascent() + metrics.descent(),
+            {precise.ascent() / nPixelSize, precise.descent() / nPixelSize, nPixelSize}};
 }
 
-// The cell height Qt gives a size, as its rounding of the face's proportions gives it; Qt's
-// own is never less, and at most one pixel more.
+// The cell height Qt gives a size, as its rounding of the face's proportions gives it.
 int ExpectedCellHeight(const FaceProportions& face, int nPixelSize) {
     return static_cast<int>(std::lround(face.dAscent * nPixelSize)) +
            static_cast<int>(std::lround(face.dDescent * nPixelSize));
 }
 
-// The largest pixel size whose cell still fits the asked height. The expected heights give
-// the largest size that can fit; one measurement of it confirms it, and only a size that the
-// rounding made a pixel too tall costs another.
-int PixelSizeForCell(const QFont& font, const FaceProportions& face, int nCell) {
+// The largest size whose expected cell fits.
+int ExpectedSize(const FaceProportions& face, int nCell) {
     const double dPerPixel = face.dAscent + face.dDescent;
     int nSize = dPerPixel > 0 ? std::max(1, static_cast<int>(nCell / dPerPixel)) : nCell;
     while (ExpectedCellHeight(face, nSize + 1) <= nCell)
         ++nSize;
     while (nSize > 1 && ExpectedCellHeight(face, nSize) > nCell)
         --nSize;
-    while (nSize > 1 && CellHeight(font, nSize) > nCell)
-        --nSize;
     return nSize;
+}
+
+// The largest pixel size whose cell still fits the asked height. A face seen for the first
+// time is measured at the size a common sans face would need, usually the one it needs; after
+// that, its proportions give the size, and one measurement of it confirms it. Another is
+// needed only where rounding made it a pixel too tall, or where a much larger size than any
+// measured before makes the proportions more precise.
+int PixelSizeForCell(const QFont& font, std::optional<FaceProportions>& face, int nCell) {
+    constexpr double COMMON_CELL_PER_PIXEL = 1.164; // DejaVu Sans, ascent and descent
+    if (!face)
+        face =
+            Measure(font, std::max(1, static_cast<int>(std::lround(nCell / COMMON_CELL_PER_PIXEL))))
+                .proportions;
+    int nSize = ExpectedSize(*face, nCell);
+    for (;;) {
+        const Measured measured = Measure(font, nSize);
+        const bool bCloser = nSize > face->nMeasuredAt;
+        if (bCloser)
+            face = measured.proportions;
+        if (measured.nCell > nCell && nSize > 1) {
+            --nSize;
+            continue;
+        }
+        if (const int nLarger = ExpectedSize(*face, nCell); bCloser && nLarger > nSize) {
+            nSize = nLarger;
+            continue;
+        }
+        return nSize;
+    }
 }
 
 } // namespace
@@ -77,7 +105,7 @@ int PixelSizeForCell(const QFont& font, const FaceProportions& face, int nCell) 
 QFont ResolveFont(const LOGFONT& lf) {
     // Kept by description without the height, as the same few faces come at every new size.
     using FaceKey = std::tuple<std::string, LONG, BYTE, BYTE, BYTE>;
-    static std::map<FaceKey, FaceProportions> faces;
+    static std::map<FaceKey, std::optional<FaceProportions>> faces;
     // The fonts of the sizes in use: every paint asks for them again. A resize asks for new
     // ones, so only the few used last stay.
     using Key = std::tuple<FaceKey, LONG>;
@@ -99,10 +127,7 @@ QFont ResolveFont(const LOGFONT& lf) {
     if (lf.lfHeight < 0) {
         font.setPixelSize(-lf.lfHeight);
     } else {
-        auto known = faces.find(face);
-        if (known == faces.end())
-            known = faces.emplace(face, ProportionsOf(font)).first;
-        font.setPixelSize(PixelSizeForCell(font, known->second, nCell));
+        font.setPixelSize(PixelSizeForCell(font, faces[face], nCell));
     }
     if (recent.size() == RECENT_FONTS)
         recent.pop_back();

@@ -57,6 +57,23 @@ TEST(FontResolverTest, CellHeightIsTheLargestPixelSizeThatFits) {
     }
 }
 
+// A face's proportions are first read at a small size and then asked of sizes far larger, or
+// first at a large one and then downwards: every size is still the largest that fits.
+TEST(FontResolverTest, CellHeightFitsWhateverTheOrderOfTheSizesAsked) {
+    const struct {
+        const char* pszFace;
+        std::vector<LONG> cells;
+    } orders[] = {{"DejaVu Sans", {3, 300, 4, 299, 150, 1, 2, 600, 57, 58, 1000, 20}},
+                  {"DejaVu Sans Mono", {400, 399, 200, 100, 50, 25, 12, 6, 3, 2, 1}}};
+    for (const auto& order : orders) {
+        for (LONG lCell : order.cells) {
+            const QFont font = framework::ResolveFont(Described(order.pszFace, lCell, 700, 0));
+            ASSERT_EQ(font.pixelSize(), LargestFitting(font, lCell))
+                << "face '" << order.pszFace << "' cell " << lCell;
+        }
+    }
+}
+
 TEST(FontResolverTest, NegativeHeightIsThePixelSizeAndNoneIsACellOfSixteen) {
     EXPECT_EQ(framework::ResolveFont(Described("", -37, 400, 0)).pixelSize(), 37);
     const QFont unsized = framework::ResolveFont(Described("", 0, 400, 0));

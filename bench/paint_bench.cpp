@@ -2,7 +2,8 @@
 // fill of the same area through the same device context: the whole paint event as the window
 // system asks for it, through to Qt's backing store, and the view's drawing alone. Google
 // Benchmark gives each one's time at 1920x1080; the ratios are taken from interleaved rounds,
-// so that a busy machine slows them all alike.
+// so that a busy machine slows them all alike. --no-rounds leaves the rounds out, for
+// counting one kind's instructions under callgrind.
 #include "app/CBloqApp.h"
 #include "board/CBloqDoc.h"
 #include "framework/CClientDC.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -220,12 +222,23 @@ void ReportSideBySide(Board& board) {
                 fastest(MOVE) / fastest(PAINT_EVENT));
 }
 
+// Removes the flag from the arguments, if given, so that Google Benchmark does not see it.
+bool TakeFlag(int& argc, char** argv, std::string_view flag) {
+    char** end =
+        std::remove_if(argv + 1, argv + argc, [&](const char* arg) { return arg == flag; });
+    const bool bFound = end != argv + argc;
+    argc = static_cast<int>(end - argv);
+    argv[argc] = nullptr;
+    return bFound;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
+    const bool bRounds = !TakeFlag(argc, argv, "--no-rounds");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -241,9 +254,11 @@ int main(int argc, char** argv) {
             benchmark::RunSpecifiedBenchmarks();
             benchmark::Shutdown();
         }
-        for (QSize size : CLIENT_SIZES) {
-            Board board(size);
-            ReportSideBySide(board);
+        if (bRounds) {
+            for (QSize size : CLIENT_SIZES) {
+                Board board(size);
+                ReportSideBySide(board);
+            }
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "paint_bench: %s\n", e.what());

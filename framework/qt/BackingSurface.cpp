@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <utility>
 
 namespace framework {
@@ -132,6 +135,7 @@ void BackingSurface::EndPaint() {
     m_batch.Clear();
     m_paintRegion = QRegion();
     m_bInPaint = false;
+    GiveBackLabelScratch();
 }
 
 bool BackingSurface::PixelsLost() {
@@ -196,6 +200,18 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
     m_batch.Clear();
     store->endPaint();
     ScheduleFlush(windowRegion);
+    GiveBackLabelScratch();
+}
+
+// A label is drawn in an image of its rectangle's size and then cropped: at full screen each
+// is a few hundred kilobytes, freed at once. The C library keeps freed pages of its heap for
+// later, and the board's sixteen would stay with the program for good.
+void BackingSurface::GiveBackLabelScratch() {
+    if (!std::exchange(m_bLabelsMade, false))
+        return;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // Every drawing of one turn of the event loop reaches the screen together.
@@ -339,6 +355,7 @@ BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSize siz
         return it->second;
     if (m_labels.size() >= 256)
         m_labels.clear(); // a board needs a few dozen; more means the layout changed
+    m_bLabelsMade = true;
     return m_labels.emplace(std::move(key), RenderLabel(text, size, nFormat, style)).first->second;
 }
 
@@ -395,8 +412,10 @@ void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFo
         const QImage::Format format = canvas.image.format();
         const bool bComposed = solid && !label.composed.isNull() && label.composedOn == *solid &&
                                label.composed.format() == format;
-        if (!bComposed && label.pixels.isNull())
+        if (!bComposed && label.pixels.isNull()) {
             label = RenderLabel(text, target.size(), nFormat, style);
+            m_bLabelsMade = true;
+        }
         if (solid && !bComposed)
             ComposeOn(label, *solid, format);
         const QPoint atPixel = at.toPoint();

@@ -78,6 +78,7 @@ private:
     template <typename Drawing> void Draw(const QRect& touched, const Drawing& drawing);
     QImage* WindowPixels() const;
     QPoint Offset() const;
+    void GiveBackLabelScratch();
     void ScheduleFlush(const QRegion& windowRegion);
     void Flush();
     static void Clip(QPainter& painter, Canvas& canvas);
@@ -102,6 +103,7 @@ private:
     QRegion m_unflushed; // in the window's coordinates
     std::vector<Solid> m_solids;
     PixelBatch m_batch;
+    bool m_bLabelsMade = false; // since the last drawing ended
 };
 
 } // namespace framework

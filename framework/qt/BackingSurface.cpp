@@ -203,8 +203,8 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
     GiveBackLabelScratch();
 }
 
-// A label is drawn in an image of its rectangle's size and then cropped: at full screen each
-// is a few hundred kilobytes, freed at once. The C library keeps freed pages of its heap for
+// A label is drawn in an image a margin larger than its text and then cropped: at full screen
+// each is a few hundred kilobytes, freed at once. The C library keeps freed pages of its heap for
 // later, and the board's sixteen would stay with the program for good.
 void BackingSurface::GiveBackLabelScratch() {
     if (!std::exchange(m_bLabelsMade, false))

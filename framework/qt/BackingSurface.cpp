@@ -25,6 +25,17 @@ QRect ToQRect(const CRect& rect) {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
+// QRect's own is not inline, and the board's drawings make thousands of these.
+QRect Intersect(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
+bool Intersects(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom() && !a.isEmpty() && !b.isEmpty();
+}
+
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -118,15 +129,15 @@ QPoint BackingSurface::Offset() const {
 void BackingSurface::BeginPaint(const QRegion& region, std::optional<QColor> erase) {
     m_bInPaint = true;
     m_paintRegion = region.intersected(m_widget.rect());
-    QImage* image = WindowPixels();
-    if (!erase || image == nullptr)
+    m_paintOffset = Offset();
+    if (!erase)
         return;
     // The erase goes under everything the paint draws: held back with the drawing, it
     // reaches only the pixels that the drawing leaves bare.
     for (const QRect& rect : m_paintRegion)
         ForgetSolid(rect);
-    Canvas canvas{*image, Offset(), m_paintRegion, m_batch};
-    FillPixels(canvas, m_paintRegion.boundingRect(), erase->rgb());
+    const QRect area = m_paintRegion.boundingRect();
+    Draw(area, [&](Canvas& canvas) { FillPixels(canvas, area, erase->rgb()); });
 }
 
 void BackingSurface::EndPaint() {
@@ -175,32 +186,67 @@ QImage BackingSurface::Pixels() const {
 
 template <typename Drawing>
 void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
-    QRegion clip = QRegion(touched).intersected(m_widget.rect());
+    const QRect bounded = Intersect(touched, m_widget.rect());
+    if (bounded.isEmpty())
+        return;
+    QRect one;
+    std::vector<QRect> more;
     if (m_bInPaint) {
-        clip = clip.intersected(m_paintRegion);
         QImage* image = WindowPixels();
-        if (clip.isEmpty() || image == nullptr)
+        if (image == nullptr)
             return;
-        Canvas canvas{*image, Offset(), clip, m_batch};
+        // A paint's region is mostly one rectangle, and then so is every drawing's part of it.
+        std::span<const QRect> clip;
+        if (m_paintRegion.rectCount() == 1) {
+            const QRect part = Intersect(bounded, m_paintRegion.boundingRect());
+            clip = ClipIn(*image, m_paintOffset, std::span(&part, 1), one, more);
+        } else {
+            const QRegion region = m_paintRegion.intersected(bounded);
+            clip =
+                ClipIn(*image, m_paintOffset, std::span(region.begin(), region.end()), one, more);
+        }
+        if (clip.empty())
+            return;
+        Canvas canvas{*image, m_paintOffset, clip, m_batch};
         drawing(canvas);
         return;
     }
     // Before the window is first shown it has no pixels; its first paint draws them all.
     QBackingStore* store = m_widget.backingStore();
-    if (clip.isEmpty() || store == nullptr || !m_widget.isVisible())
+    if (store == nullptr || !m_widget.isVisible())
         return;
     const QPoint offset = Offset();
-    const QRegion windowRegion = clip.translated(offset);
-    store->beginPaint(windowRegion);
+    const QRect windowRect = bounded.translated(offset);
+    store->beginPaint(windowRect);
     if (QImage* image = WindowPixels()) {
+        const std::span<const QRect> clip =
+            ClipIn(*image, offset, std::span(&bounded, 1), one, more);
         Canvas canvas{*image, offset, clip, m_batch};
-        drawing(canvas);
+        if (!clip.empty())
+            drawing(canvas);
         m_batch.WriteTo(*image);
     }
     m_batch.Clear();
     store->endPaint();
-    ScheduleFlush(windowRegion);
+    ScheduleFlush(windowRect);
     GiveBackLabelScratch();
+}
+
+// The rectangles of the client area, moved to the window's and kept inside its pixels: one
+// lands in the given rectangle, more in the vector.
+std::span<const QRect> BackingSurface::ClipIn(const QImage& image, QPoint offset,
+                                              std::span<const QRect> client, QRect& one,
+                                              std::vector<QRect>& more) {
+    const QRect window = QRectF(QPointF(0, 0), image.deviceIndependentSize()).toAlignedRect();
+    if (client.size() == 1) {
+        one = Intersect(client.front().translated(offset), window);
+        return one.isEmpty() ? std::span<const QRect>() : std::span(&one, 1);
+    }
+    more.clear();
+    for (const QRect& rect : client)
+        if (const QRect part = Intersect(rect.translated(offset), window); !part.isEmpty())
+            more.push_back(part);
+    return more;
 }
 
 // A label is drawn in an image a margin larger than its text and then cropped: at full screen
@@ -242,8 +288,10 @@ bool BackingSurface::IsPlain(const QImage& image) {
 // Drawing through the painter comes after every plain write held back before it.
 void BackingSurface::Clip(QPainter& painter, Canvas& canvas) {
     canvas.batch.WriteTo(canvas.image);
+    QRegion clip;
+    clip.setRects(canvas.clip.data(), int(canvas.clip.size()));
+    painter.setClipRegion(clip); // in the window's pixels, before the client area's offset
     painter.translate(canvas.offset);
-    painter.setClipRegion(canvas.clip);
 }
 
 void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
@@ -254,9 +302,9 @@ void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
         painter.fillRect(rect, QColor::fromRgb(rgb));
         return;
     }
+    const QRect area = rect.translated(canvas.offset);
     for (const QRect& part : canvas.clip)
-        canvas.batch.Fill(
-            part.intersected(rect).translated(canvas.offset).intersected(image.rect()), rgb);
+        canvas.batch.Fill(Intersect(part, area), rgb);
 }
 
 // The source, in the pixels' own format, lands with its top left at the given point.
@@ -268,11 +316,10 @@ void BackingSurface::CopyPixels(Canvas& canvas, const QImage& source, QPoint at)
         painter.drawImage(at, source);
         return;
     }
-    const QRect rect(at, source.size());
+    const QRect rect = QRect(at, source.size()).translated(canvas.offset);
     for (const QRect& part : canvas.clip) {
-        const QRect area =
-            part.intersected(rect).translated(canvas.offset).intersected(image.rect());
-        canvas.batch.Copy(area, source, area.topLeft() - (at + canvas.offset));
+        const QRect area = Intersect(part, rect);
+        canvas.batch.Copy(area, source, area.topLeft() - rect.topLeft());
     }
 }
 
@@ -283,7 +330,7 @@ void BackingSurface::FillSolidRect(const CRect& rect, COLORREF crColor) {
     const QRgb rgb = ToQColor(crColor).rgb();
     Draw(area, [&](Canvas& canvas) {
         FillPixels(canvas, area, rgb);
-        AddSolid(canvas.clip, area, rgb);
+        AddSolid(canvas, area, rgb);
     });
 }
 
@@ -448,11 +495,11 @@ std::optional<QRgb> BackingSurface::SolidUnder(const QRect& rect) const {
 }
 
 // What a fill left visible is solid where the clip is one rectangle.
-void BackingSurface::AddSolid(const QRegion& clip, const QRect& area, QRgb rgb) {
-    for (const QRect& rect : clip)
-        ForgetSolid(rect.intersected(area));
-    if (clip.rectCount() == 1)
-        m_solids.push_back({clip.boundingRect().intersected(area), rgb});
+void BackingSurface::AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb) {
+    for (const QRect& rect : canvas.clip)
+        ForgetSolid(Intersect(rect.translated(-canvas.offset), area));
+    if (canvas.clip.size() == 1)
+        m_solids.push_back({Intersect(canvas.clip.front().translated(-canvas.offset), area), rgb});
 }
 
 // What is drawn over a solid rectangle leaves of it the largest rectangle it did not touch:
@@ -460,7 +507,7 @@ void BackingSurface::AddSolid(const QRegion& clip, const QRect& area, QRgb rgb) 
 void BackingSurface::ForgetSolid(const QRect& touched) {
     for (auto it = m_solids.begin(); it != m_solids.end();) {
         const QRect solid = it->rect;
-        if (!solid.intersects(touched)) {
+        if (!Intersects(solid, touched)) {
             ++it;
             continue;
         }

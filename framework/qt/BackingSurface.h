@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -45,12 +46,12 @@ public:
 
 private:
     // Where a drawing lands: the window's pixels, the client area's place in them, the
-    // part of the client area it may touch, in client coordinates, and the plain writes held
+    // part of them it may touch, as rectangles that do not overlap, and the plain writes held
     // back to be made row by row.
     struct Canvas {
         QImage& image;
         QPoint offset;
-        QRegion clip;
+        std::span<const QRect> clip; // in the window's pixels, inside the image
         PixelBatch& batch;
     };
     // Text as drawn once: large glyphs bypass Qt's glyph cache and would be hinted and
@@ -81,6 +82,9 @@ private:
     void GiveBackLabelScratch();
     void ScheduleFlush(const QRegion& windowRegion);
     void Flush();
+    static std::span<const QRect> ClipIn(const QImage& image, QPoint offset,
+                                         std::span<const QRect> client, QRect& one,
+                                         std::vector<QRect>& more);
     static void Clip(QPainter& painter, Canvas& canvas);
     static bool IsPlain(const QImage& image);
     static void FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb);
@@ -90,7 +94,7 @@ private:
                       const TextStyle& style) const;
     static void ComposeOn(Label& label, QRgb rgb, QImage::Format format);
     std::optional<QRgb> SolidUnder(const QRect& rect) const;
-    void AddSolid(const QRegion& clip, const QRect& area, QRgb rgb);
+    void AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb);
     void ForgetSolid(const QRect& touched);
 
     QWidget& m_widget;
@@ -100,7 +104,8 @@ private:
     PixelsKey m_pixelsKey;
     bool m_bInPaint = false;
     QRegion m_paintRegion;
-    QRegion m_unflushed; // in the window's coordinates
+    QPoint m_paintOffset; // the client area's place in the window, through a paint
+    QRegion m_unflushed;  // in the window's coordinates
     std::vector<Solid> m_solids;
     PixelBatch m_batch;
     bool m_bLabelsMade = false; // since the last drawing ended

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
-#include <optional>
+#include <iterator>
+#include <numeric>
+#include <span>
 
 namespace framework {
 namespace {
@@ -11,37 +13,78 @@ constexpr qsizetype PIXEL_BYTES = sizeof(QRgb);
 // Colours at most this wide (an edge's lines, the gap between squares) are copied together
 // with their neighbours: a call for each would cost more than its pixels.
 constexpr int SHORT_RUN = 8;
+// The most pixels that CopyFew copies.
+constexpr int FEW_PIXELS = 16;
+
+// Up to FEW_PIXELS pixels copied without a call: two overlapping moves of 32, 16, 8 or 4
+// bytes, which the compiler makes plain loads and stores. The board's rows hold thousands of
+// such runs, edge lines and the gaps between squares, and a call each costs more than they do.
+inline void CopyFew(uchar* to, const uchar* from, int nPixels) {
+    const std::size_t nBytes = std::size_t(nPixels) * PIXEL_BYTES;
+    auto copyEnds = [&](auto width) {
+        std::memcpy(to, from, width);
+        std::memcpy(to + nBytes - width, from + nBytes - width, width);
+    };
+    if (nBytes >= 32)
+        copyEnds(std::integral_constant<std::size_t, 32>());
+    else if (nBytes >= 16)
+        copyEnds(std::integral_constant<std::size_t, 16>());
+    else if (nBytes >= 8)
+        copyEnds(std::integral_constant<std::size_t, 8>());
+    else
+        std::memcpy(to, from, PIXEL_BYTES);
+}
 
 } // namespace
 
 void PixelBatch::Fill(const QRect& area, QRgb rgb) {
     if (!area.isEmpty())
-        m_writes.push_back({area, rgb, {}, {}});
+        m_writes.push_back({area, rgb, nullptr, 0});
 }
 
 void PixelBatch::Copy(const QRect& area, const QImage& source, QPoint from) {
-    if (!area.isEmpty())
-        m_writes.push_back({area, 0, source, from});
+    if (area.isEmpty())
+        return;
+    const qsizetype nSourceStep = source.bytesPerLine();
+    const uchar* pSource = source.constBits() + from.y() * nSourceStep + from.x() * PIXEL_BYTES;
+    m_writes.push_back({area, 0, pSource, nSourceStep});
+    if (m_sources.empty() || m_sources.back().constBits() != source.constBits())
+        m_sources.push_back(source);
 }
 
 void PixelBatch::Clear() {
     m_writes.clear();
+    m_sources.clear();
 }
 
 // The picture is cut into bands of rows that the same writes cross; every row of a band
-// holds the same runs.
+// holds the same runs. Going down, a band takes the writes crossing the one above, less those
+// that ended and with those that start.
 void PixelBatch::WriteTo(QImage& image) {
     if (m_writes.empty())
         return;
     uchar* bits = image.bits();
     const qsizetype nStep = image.bytesPerLine();
     const std::vector<int> edges = BandEdges();
+    m_byTop.resize(m_writes.size());
+    std::iota(m_byTop.begin(), m_byTop.end(), WriteIndex(0));
+    std::sort(m_byTop.begin(), m_byTop.end(), [this](WriteIndex a, WriteIndex b) {
+        const int nTopA = m_writes[a].area.top(), nTopB = m_writes[b].area.top();
+        return nTopA < nTopB || (nTopA == nTopB && a < b);
+    });
+    m_crossing.clear();
+    m_nStarted = 0;
+    // Each write laid adds at most two pieces, and a piece is at most one run.
+    m_pieces.resize(2 * m_writes.size() + 1);
+    m_runs.resize(m_pieces.size());
+    m_short.resize(std::size_t(SHORT_RUN) * m_pieces.size());
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        LayPieces(edges[i]);
+        UpdateCrossing(edges[i]);
+        LayPieces();
         MakeRuns(edges[i]);
         WriteRows(bits, nStep, edges[i], edges[i + 1]);
     }
-    m_writes.clear();
+    Clear();
 }
 
 // Every row where a write starts or ends.
@@ -57,89 +100,118 @@ std::vector<int> PixelBatch::BandEdges() const {
     return edges;
 }
 
-// What the band's rows show, left to right: each write crossing them laid over those before.
-void PixelBatch::LayPieces(int y) {
-    m_pieces.clear();
-    for (const Write& write : m_writes)
-        if (write.area.top() <= y && y <= write.area.bottom())
-            Lay({write.area.left(), write.area.right() + 1, &write});
+// The writes crossing the band that starts at the given row, kept in the order given. Every
+// write's first row starts a band, so those not yet reached that start there are the ones
+// whose first row it is.
+void PixelBatch::UpdateCrossing(int y) {
+    std::erase_if(m_crossing, [&](WriteIndex n) { return m_writes[n].area.bottom() < y; });
+    const auto first = m_byTop.begin() + std::ptrdiff_t(m_nStarted);
+    auto last = first;
+    while (last != m_byTop.end() && m_writes[*last].area.top() <= y)
+        ++last;
+    m_nStarted = std::size_t(last - m_byTop.begin());
+    if (first == last)
+        return;
+    m_merged.clear();
+    std::merge(m_crossing.begin(), m_crossing.end(), first, last, std::back_inserter(m_merged));
+    m_crossing.swap(m_merged);
 }
 
-// Lays a piece over the pieces, keeping what still shows on either side of it. Most pieces
-// land to the right of all so far, or over a few at the end.
+// What the band's rows show, left to right: each write crossing them laid over those before.
+void PixelBatch::LayPieces() {
+    m_nPieces = 0;
+    for (WriteIndex n : m_crossing) {
+        const QRect& area = m_writes[n].area;
+        Lay({area.left(), area.right() + 1, n});
+    }
+}
+
+// Lays a piece over the pieces, keeping what still shows on either side of it. The board's
+// writes land left to right, each over the last few pieces, so the search goes from the end.
 void PixelBatch::Lay(const Piece& piece) {
-    auto first = std::upper_bound(m_pieces.begin(), m_pieces.end(), piece.nLeft,
-                                  [](int nLeft, const Piece& laid) { return nLeft < laid.nRight; });
-    auto last = first;
-    while (last != m_pieces.end() && last->nLeft < piece.nRight)
-        ++last;
-    // [first, last) is what the piece overlaps; what sticks out on either side stays.
-    std::optional<Piece> before, after;
-    if (first != last && first->nLeft < piece.nLeft)
-        before = Piece{first->nLeft, piece.nLeft, first->pWrite};
-    if (first != last && std::prev(last)->nRight > piece.nRight)
-        after = Piece{piece.nRight, std::prev(last)->nRight, std::prev(last)->pWrite};
-    m_laid.clear();
-    if (before)
-        m_laid.push_back(*before);
-    m_laid.push_back(piece);
-    if (after)
-        m_laid.push_back(*after);
-    const auto nOverlapped = std::distance(first, last);
-    const auto nLaid = static_cast<std::ptrdiff_t>(m_laid.size());
-    if (nLaid > nOverlapped)
-        first = m_pieces.insert(first, std::size_t(nLaid - nOverlapped), piece);
-    else
-        first = m_pieces.erase(first, first + (nOverlapped - nLaid));
-    std::copy(m_laid.begin(), m_laid.end(), first);
+    Piece* pieces = m_pieces.data();
+    std::size_t nLast = m_nPieces;
+    while (nLast > 0 && pieces[nLast - 1].nLeft >= piece.nRight)
+        --nLast;
+    std::size_t nFirst = nLast;
+    while (nFirst > 0 && pieces[nFirst - 1].nRight > piece.nLeft)
+        --nFirst;
+    // [nFirst, nLast) is what the piece overlaps; what sticks out on either side stays.
+    Piece replacement[3];
+    std::size_t nReplacing = 0;
+    if (nFirst != nLast && pieces[nFirst].nLeft < piece.nLeft)
+        replacement[nReplacing++] = {pieces[nFirst].nLeft, piece.nLeft, pieces[nFirst].nWrite};
+    replacement[nReplacing++] = piece;
+    if (nFirst != nLast && pieces[nLast - 1].nRight > piece.nRight)
+        replacement[nReplacing++] = {piece.nRight, pieces[nLast - 1].nRight,
+                                     pieces[nLast - 1].nWrite};
+    // What lies to the right moves up or down to make room.
+    const std::size_t nAfter = nFirst + nReplacing;
+    if (nAfter != nLast)
+        std::memmove(pieces + nAfter, pieces + nLast, (m_nPieces - nLast) * sizeof(Piece));
+    m_nPieces = m_nPieces + nAfter - nLast;
+    std::copy(replacement, replacement + nReplacing, pieces + nFirst);
 }
 
 // Short colours side by side become one run copied from their pixels laid once.
 void PixelBatch::MakeRuns(int nTop) {
-    m_runs.clear();
-    m_short.clear();
-    m_short.reserve(std::size_t(SHORT_RUN) * m_pieces.size()); // never moves while in use
-    for (const Piece& piece : m_pieces) {
-        const Write& write = *piece.pWrite;
+    m_nRuns = 0;
+    QRgb* pShort = m_short.data();
+    Run* previous = nullptr;
+    for (const Piece& piece : std::span(m_pieces.data(), m_nPieces)) {
+        const Write& write = m_writes[piece.nWrite];
         const int nWidth = piece.nRight - piece.nLeft;
-        if (!write.source.isNull()) {
-            const qsizetype nSourceStep = write.source.bytesPerLine();
-            const uchar* pSource = write.source.constBits() +
-                                   (write.from.y() + nTop - write.area.top()) * nSourceStep +
-                                   (write.from.x() + piece.nLeft - write.area.left()) * PIXEL_BYTES;
-            m_runs.push_back({piece.nLeft, nWidth, 0, pSource, nSourceStep});
-            continue;
+        Run& run = m_runs[m_nRuns];
+        if (write.pSource != nullptr) {
+            run = {Run::COPY,
+                   piece.nLeft,
+                   nWidth,
+                   0,
+                   write.pSource + (nTop - write.area.top()) * write.nSourceStep +
+                       (piece.nLeft - write.area.left()) * PIXEL_BYTES,
+                   write.nSourceStep};
+        } else if (nWidth > SHORT_RUN) {
+            run = {Run::COLOUR, piece.nLeft, nWidth, write.rgb, nullptr, 0};
+        } else {
+            std::fill_n(pShort, nWidth, write.rgb);
+            const bool bJoins = previous != nullptr && previous->kind == Run::FEW &&
+                                previous->nLeft + previous->nWidth == piece.nLeft;
+            if (!bJoins)
+                run = {Run::FEW, piece.nLeft, 0, 0, reinterpret_cast<const uchar*>(pShort), 0};
+            pShort += nWidth;
+            (bJoins ? *previous : run).nWidth += nWidth;
+            if (bJoins)
+                continue;
         }
-        if (nWidth > SHORT_RUN) {
-            m_runs.push_back({piece.nLeft, nWidth, write.rgb, nullptr, 0});
-            continue;
-        }
-        Run* previous = m_runs.empty() ? nullptr : &m_runs.back();
-        const bool bJoins = previous != nullptr && previous->nSourceStep == 0 &&
-                            previous->pSource != nullptr &&
-                            previous->nLeft + previous->nWidth == piece.nLeft;
-        const uchar* pShort = reinterpret_cast<const uchar*>(m_short.data() + m_short.size());
-        m_short.insert(m_short.end(), std::size_t(nWidth), write.rgb);
-        if (bJoins)
-            previous->nWidth += nWidth;
-        else
-            m_runs.push_back({piece.nLeft, nWidth, 0, pShort, 0});
+        previous = &run;
+        ++m_nRuns;
     }
+    for (Run& run : std::span(m_runs.data(), m_nRuns))
+        if (run.kind == Run::FEW && run.nWidth > FEW_PIXELS)
+            run.kind = Run::COPY; // the same pixels in every row: a source that stays put
 }
 
+// Each row is written left to right, in the order of its memory.
 void PixelBatch::WriteRows(uchar* bits, qsizetype nStep, int nTop, int nEnd) {
     static_assert(sizeof(wchar_t) == sizeof(QRgb), "wmemset fills 32-bit pixels");
+    const std::span runs(m_runs.data(), m_nRuns);
     for (int y = nTop; y < nEnd; ++y) {
         uchar* row = bits + y * nStep;
-        for (Run& run : m_runs) {
-            auto* pixel = reinterpret_cast<QRgb*>(row + run.nLeft * PIXEL_BYTES);
-            if (run.pSource == nullptr) {
+        for (Run& run : runs) {
+            uchar* pixel = row + run.nLeft * PIXEL_BYTES;
+            switch (run.kind) {
+            case Run::COLOUR:
                 std::wmemset(reinterpret_cast<wchar_t*>(pixel), static_cast<wchar_t>(run.rgb),
                              std::size_t(run.nWidth));
-                continue;
+                break;
+            case Run::FEW:
+                CopyFew(pixel, run.pSource, run.nWidth);
+                break;
+            case Run::COPY:
+                std::memcpy(pixel, run.pSource, std::size_t(run.nWidth) * PIXEL_BYTES);
+                run.pSource += run.nSourceStep;
+                break;
             }
-            std::memcpy(pixel, run.pSource, std::size_t(run.nWidth) * PIXEL_BYTES);
-            run.pSource += run.nSourceStep;
         }
     }
 }

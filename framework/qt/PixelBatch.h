@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
+#include <cstdint>
 #include <vector>
 
 namespace framework {
@@ -28,36 +29,51 @@ public:
 private:
     struct Write {
         QRect area;
-        QRgb rgb = 0;
-        QImage source; // null for a fill
-        QPoint from;
+        QRgb rgb;
+        const uchar* pSource; // the source's pixel for the area's top left; null for a fill
+        qsizetype nSourceStep;
     };
+    using WriteIndex = std::uint32_t;
     // A piece of a band's rows where one write shows, the last given over it.
     struct Piece {
         int nLeft;
         int nRight; // one past the last
-        const Write* pWrite;
+        WriteIndex nWrite;
     };
-    // One piece of every row of a band, as plain pixels: a colour, or pixels copied from a
-    // source that moves down a row with every row.
+    // One piece of every row of a band, as plain pixels.
     struct Run {
+        enum Kind : std::uint8_t {
+            COLOUR, // one colour
+            FEW,    // a few pixels, the same in every row
+            COPY,   // pixels copied from a source that moves down a row with every row
+        };
+        Kind kind;
         int nLeft;
         int nWidth;
         QRgb rgb;
-        const uchar* pSource; // for the band's first row; null for a colour
+        const uchar* pSource; // for the band's first row
         qsizetype nSourceStep;
     };
 
     std::vector<int> BandEdges() const;
-    void LayPieces(int y);
+    void UpdateCrossing(int y);
+    void LayPieces();
     void Lay(const Piece& piece);
     void MakeRuns(int nTop);
     void WriteRows(uchar* bits, qsizetype nStep, int nTop, int nEnd);
 
     std::vector<Write> m_writes;
+    std::vector<QImage> m_sources; // held until written, so that their pixels stay
     // Kept from band to band, so that a band costs no allocation.
-    std::vector<Piece> m_pieces, m_laid;
+    std::vector<WriteIndex> m_byTop;    // the writes in the order their first rows come
+    std::vector<WriteIndex> m_crossing; // the writes crossing the band, in the order given
+    std::vector<WriteIndex> m_merged;
+    std::size_t m_nStarted = 0; // how many of m_byTop the bands so far have reached
+    // As many as a band can need; the first m_nPieces and m_nRuns are the band's.
+    std::vector<Piece> m_pieces;
+    std::size_t m_nPieces = 0;
     std::vector<Run> m_runs;
+    std::size_t m_nRuns = 0;
     std::vector<QRgb> m_short; // the band's short pieces laid side by side, to copy at once
 };
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -254,6 +255,37 @@ TEST_F(DocViewTest, APaintErasesWhatTheDrawingLeavesBare) {
     const QImage kept = paint(FALSE, [&](CDC* pDC) { pDC->FillSolidRect(&right, RGB(0, 255, 0)); });
     EXPECT_EQ(kept.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(kept.pixel(w - 1, h - 1), qRgb(0, 255, 0));
+}
+
+// A paint of a region of two rectangles draws, and erases, inside them alone.
+TEST_F(DocViewTest, APaintOfTwoRectanglesTouchesNothingOutsideThem) {
+    ASSERT_TRUE(Start());
+    CView* pView = Frame()->GetActiveView();
+    QWidget* client = WidgetOf(*pView);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(client->window()));
+    const QRgb bare = client->palette().color(QPalette::Base).rgb();
+    const int w = client->width(), h = client->height();
+    const CRect all(0, 0, w, h), left(0, 0, w / 2, h);
+    CRouteBaseView::drawing = [&](CDC* pDC) { pDC->FillSolidRect(&all, RGB(0, 0, 255)); };
+    pView->Invalidate(TRUE);
+    client->repaint();
+
+    // Red on the left half; the right half is left to the erase.
+    CRouteBaseView::drawing = [&](CDC* pDC) { pDC->FillSolidRect(&left, RGB(255, 0, 0)); };
+    pView->Invalidate(TRUE);
+    const QRect topLeft(0, 0, w / 4, h / 4), bottomRight(w * 3 / 4, h * 3 / 4, w / 4, h / 4);
+    // As the window system asks when two parts of the window come back into view.
+    QPaintEvent expose(QRegion(topLeft) | bottomRight);
+    QCoreApplication::sendEvent(client, &expose);
+    const QImage painted = SurfaceImageOf(*pView);
+    ASSERT_EQ(painted.size(), client->size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb expected = topLeft.contains(x, y)       ? qRgb(255, 0, 0)
+                                  : bottomRight.contains(x, y) ? bare
+                                                               : qRgb(0, 0, 255);
+            ASSERT_EQ(painted.pixel(x, y), expected) << x << "," << y;
+        }
 }
 
 // Opening no file opens nothing, and says nothing.

@@ -431,8 +431,7 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
         QPainter painter(&pixels);
         ApplyTextStyle(painter, style);
         painter.translate(-area.topLeft());
-        if (bClip)
-            painter.setClipRect(target);
+        // Clipped to the rectangle by the image's own edges, which lie inside it.
         painter.drawText(target, flags, string);
     }
     // Only the inked pixels are kept: the copy blends no more than the glyphs cover.

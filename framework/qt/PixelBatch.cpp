@@ -145,12 +145,18 @@ void PixelBatch::Lay(const Piece& piece) {
     if (nFirst != nLast && pieces[nLast - 1].nRight > piece.nRight)
         replacement[nReplacing++] = {piece.nRight, pieces[nLast - 1].nRight,
                                      pieces[nLast - 1].nWrite};
-    // What lies to the right moves up or down to make room.
+    // What lies to the right moves up or down to make room: a few pieces, moved one by one
+    // rather than by a call.
     const std::size_t nAfter = nFirst + nReplacing;
-    if (nAfter != nLast)
-        std::memmove(pieces + nAfter, pieces + nLast, (m_nPieces - nLast) * sizeof(Piece));
+    if (nAfter > nLast)
+        for (std::size_t i = m_nPieces; i-- > nLast;)
+            pieces[i + (nAfter - nLast)] = pieces[i];
+    else if (nAfter < nLast)
+        for (std::size_t i = nLast; i < m_nPieces; ++i)
+            pieces[i - (nLast - nAfter)] = pieces[i];
     m_nPieces = m_nPieces + nAfter - nLast;
-    std::copy(replacement, replacement + nReplacing, pieces + nFirst);
+    for (std::size_t i = 0; i < nReplacing; ++i)
+        pieces[nFirst + i] = replacement[i];
 }
 
 // Short colours side by side become one run copied from their pixels laid once.

@@ -75,36 +75,50 @@ QRect TextBox(const QFontMetrics& metrics, const QRect& rect, int flags, const Q
         size, rect);
 }
 
-// The smallest rectangle holding every pixel that is not fully transparent. The pixels are
-// premultiplied, so a transparent one is all zero. The blank rows above and below go first,
-// then each row between them only up to the ink found so far.
-QRect InkBounds(const QImage& image) {
+// The smallest rectangle holding every pixel that is not the blank one, in a 32-bit image. The
+// blank rows above and below go first, then each row between them only up to the ink found so
+// far.
+QRect InkBounds(const QImage& image, QRgb blank) {
     const int nWidth = image.width(), nHeight = image.height();
     auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
-    auto blank = [&](int y) {
-        return std::all_of(row(y), row(y) + nWidth, [](QRgb pixel) { return pixel == 0; });
+    auto isBlank = [&](int y) {
+        return std::all_of(row(y), row(y) + nWidth, [&](QRgb pixel) { return pixel == blank; });
     };
     int nTop = 0;
-    while (nTop < nHeight && blank(nTop))
+    while (nTop < nHeight && isBlank(nTop))
         ++nTop;
     if (nTop == nHeight)
         return {};
     int nBottom = nHeight - 1;
-    while (blank(nBottom))
+    while (isBlank(nBottom))
         --nBottom;
     int nLeft = nWidth, nRight = -1;
     for (int y = nTop; y <= nBottom; ++y) {
         const QRgb* pixels = row(y);
         int x = 0;
-        while (x < nLeft && pixels[x] == 0)
+        while (x < nLeft && pixels[x] == blank)
             ++x;
         nLeft = std::min(nLeft, x);
         x = nWidth - 1;
-        while (x > nRight && pixels[x] == 0)
+        while (x > nRight && pixels[x] == blank)
             --x;
         nRight = std::max(nRight, x);
     }
     return QRect(QPoint(nLeft, nTop), QPoint(nRight, nBottom));
+}
+
+// Where drawing the text in the rectangle may touch: its lines' box, with a margin for glyphs
+// that overhang, and within the rectangle unless the text may go past it.
+QRect TextArea(const QFontMetrics& metrics, const QRect& target, int flags, const QString& text,
+               bool bClip) {
+    const int nMargin = metrics.height() / 4 + 2;
+    const QRect area =
+        TextBox(metrics, target, flags, text).adjusted(-nMargin, -nMargin, nMargin, nMargin);
+    return bClip ? area.intersected(target) : area;
+}
+
+bool IsPlainFormat(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
 } // namespace
@@ -153,6 +167,7 @@ bool BackingSurface::PixelsLost() {
     QImage* image = WindowPixels();
     if (image == nullptr)
         return true;
+    m_pixelFormat = image->format();
     const qreal dpr = image->devicePixelRatio();
     if (m_widget.size() != m_labelsSize || dpr != m_labelsRatio) {
         m_labels.clear(); // made for a size that is gone
@@ -219,6 +234,7 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
     const QRect windowRect = bounded.translated(offset);
     store->beginPaint(windowRect);
     if (QImage* image = WindowPixels()) {
+        m_pixelFormat = image->format();
         const std::span<const QRect> clip =
             ClipIn(*image, offset, std::span(&bounded, 1), one, more);
         Canvas canvas{*image, offset, clip, m_batch};
@@ -402,88 +418,98 @@ BackingSurface::Label& BackingSurface::LabelFor(std::string_view text, QSize siz
         return it->second;
     if (m_labels.size() >= 256)
         m_labels.clear(); // a board needs a few dozen; more means the layout changed
-    m_bLabelsMade = true;
-    return m_labels.emplace(std::move(key), RenderLabel(text, size, nFormat, style)).first->second;
+    return m_labels.emplace(std::move(key), Label()).first->second;
 }
 
 BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize size, UINT nFormat,
-                                                  const TextStyle& style) const {
-    const LOGFONT& lf = style.font;
-
+                                                  const TextStyle& style, QRgb on) const {
     // Laid out in a rectangle of the same size at the origin, so that the text lands on the
-    // same pixels when copied to the real one; a margin catches glyphs that overhang.
+    // same pixels when copied to the real one.
     const QRect target(QPoint(0, 0), size);
     const QString string = ToQString(text);
     const int flags = AlignmentFor(nFormat);
-    const bool bClip = (nFormat & DT_NOCLIP) == 0;
-    const QFontMetrics metrics(ResolveFont(lf));
-    const int nMargin = metrics.height() / 4 + 2;
-    QRect area =
-        TextBox(metrics, target, flags, string).adjusted(-nMargin, -nMargin, nMargin, nMargin);
-    if (bClip)
-        area = area.intersected(target);
+    const QRect area = TextArea(QFontMetrics(ResolveFont(style.font)), target, flags, string,
+                                (nFormat & DT_NOCLIP) == 0);
+    if (area.isEmpty())
+        return Label{true, {}, on, {}, {}};
 
+    // In the window's own format, the text blends on the colour as it would on the window.
     const qreal dpr = m_widget.devicePixelRatioF();
-    QImage pixels(area.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    QImage pixels(area.size() * dpr, IsPlainFormat(m_pixelFormat)
+                                         ? m_pixelFormat
+                                         : QImage::Format_ARGB32_Premultiplied);
     pixels.setDevicePixelRatio(dpr);
-    pixels.fill(Qt::transparent);
-    if (!area.isEmpty()) {
+    pixels.fill(QColor::fromRgb(on));
+    const QRgb blank = *reinterpret_cast<const QRgb*>(pixels.constBits());
+    {
         QPainter painter(&pixels);
         ApplyTextStyle(painter, style);
         painter.translate(-area.topLeft());
-        // Clipped to the rectangle by the image's own edges, which lie inside it.
+        // Clipped to the rectangle, when it is, by the image's own edges, which lie inside it.
         painter.drawText(target, flags, string);
     }
-    // Only the inked pixels are kept: the copy blends no more than the glyphs cover.
-    const QRect ink = InkBounds(pixels);
+    // Only the inked pixels are kept: the copy writes no more than the glyphs cover.
+    const QRect ink = InkBounds(pixels, blank);
     Label label{
-        pixels.copy(ink), QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr, {}, {}, 0};
+        true, pixels.copy(ink), on, QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr, {}};
     label.pixels.setDevicePixelRatio(dpr);
     label.size = label.pixels.deviceIndependentSize();
     return label;
 }
 
+// A label is drawn as text the first time it is asked for. At the first frame, or at a size
+// that a resize passes through, it is drawn once, and a picture of it would cost more than the
+// drawing. Drawn again on one colour, it is copied from a picture made on that colour.
 void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFormat,
                               const TextStyle& style) {
     const QRect target = ToQRect(rect);
     Label& label = LabelFor(text, target.size(), nFormat, style);
-    if (label.size.isEmpty())
+    const std::optional<QRgb> under = SolidUnder(QRect(target.center(), QSize(1, 1)));
+    if (!std::exchange(label.bDrawn, true) || !under) {
+        DrawTextAsText(text, target, nFormat, style);
         return;
+    }
+    if (label.pixels.isNull() || label.on != *under || label.pixels.format() != m_pixelFormat) {
+        label = RenderLabel(text, target.size(), nFormat, style, *under);
+        m_bLabelsMade = true;
+    }
     const QPointF at = QPointF(target.topLeft()) + label.offset;
     const QRect touched = QRectF(at, label.size).toAlignedRect();
-    // On a square of one colour the label laid on that colour once is copied: the same
-    // pixels as blending it there, at the cost of a copy.
-    const std::optional<QRgb> solid = SolidUnder(touched);
+    // The picture holds the colour around the ink: it stands for the text only on that colour.
+    if (label.size.isEmpty() || SolidUnder(touched) != under) {
+        DrawTextAsText(text, target, nFormat, style);
+        return;
+    }
     Draw(touched, [&](Canvas& canvas) {
-        const QImage::Format format = canvas.image.format();
-        const bool bComposed = solid && !label.composed.isNull() && label.composedOn == *solid &&
-                               label.composed.format() == format;
-        if (!bComposed && label.pixels.isNull()) {
-            label = RenderLabel(text, target.size(), nFormat, style);
-            m_bLabelsMade = true;
-        }
-        if (solid && !bComposed)
-            ComposeOn(label, *solid, format);
         const QPoint atPixel = at.toPoint();
-        if (solid && QPointF(atPixel) == at) {
-            CopyPixels(canvas, label.composed, atPixel);
+        if (QPointF(atPixel) == at) {
+            CopyPixels(canvas, label.pixels, atPixel);
             return;
         }
         QPainter painter(&canvas.image);
         Clip(painter, canvas);
-        painter.drawImage(at, solid ? label.composed : label.pixels);
+        painter.drawImage(at, label.pixels);
     });
     ForgetSolid(touched);
 }
 
-// Only the composed label is kept: a board's sixteen at full screen are megabytes.
-void BackingSurface::ComposeOn(Label& label, QRgb rgb, QImage::Format format) {
-    label.composed = QImage(label.pixels.size(), format);
-    label.composed.setDevicePixelRatio(label.pixels.devicePixelRatio());
-    label.composed.fill(QColor::fromRgb(rgb));
-    QPainter(&label.composed).drawImage(QPoint(0, 0), label.pixels);
-    label.composedOn = rgb;
-    label.pixels = QImage();
+void BackingSurface::DrawTextAsText(std::string_view text, const QRect& target, UINT nFormat,
+                                    const TextStyle& style) {
+    const QString string = ToQString(text);
+    const int flags = AlignmentFor(nFormat);
+    // Text that stays in its rectangle touches no more than the rectangle, and that is known
+    // without laying the text out.
+    const QRect touched =
+        (nFormat & DT_NOCLIP) == 0
+            ? target
+            : TextArea(QFontMetrics(ResolveFont(style.font)), target, flags, string, false);
+    Draw(touched, [&](Canvas& canvas) {
+        QPainter painter(&canvas.image);
+        Clip(painter, canvas);
+        ApplyTextStyle(painter, style);
+        painter.drawText(target, flags, string);
+    });
+    ForgetSolid(touched);
 }
 
 std::optional<QRgb> BackingSurface::SolidUnder(const QRect& rect) const {

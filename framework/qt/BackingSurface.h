@@ -54,16 +54,15 @@ private:
         std::span<const QRect> clip; // in the window's pixels, inside the image
         PixelBatch& batch;
     };
-    // Text as drawn once: large glyphs bypass Qt's glyph cache and would be hinted and
-    // filled as outlines on every paint.
+    // Text as drawn again: large glyphs bypass Qt's glyph cache and would be hinted and filled
+    // as outlines on every paint. The text is drawn on the colour it stands on, so that a copy
+    // of the picture lands the same pixels as drawing the text there.
     struct Label {
-        QImage pixels;  // premultiplied, transparent around the text
-        QPointF offset; // from the rectangle's top left
+        bool bDrawn = false; // drawn once already, as text
+        QImage pixels;       // on the colour below, cropped to the text's ink; null until made
+        QRgb on = 0;         // that colour
+        QPointF offset;      // from the rectangle's top left
         QSizeF size;
-        // The same already laid on one solid colour, to be copied instead of blended; once it
-        // is made, the transparent one is let go, and made again only if needed.
-        QImage composed;
-        QRgb composedOn = 0;
     };
     // A rectangle of the client area known to hold one colour, and nothing drawn over it.
     struct Solid {
@@ -90,9 +89,10 @@ private:
     static void FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb);
     static void CopyPixels(Canvas& canvas, const QImage& source, QPoint at);
     Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
-    Label RenderLabel(std::string_view text, QSize size, UINT nFormat,
-                      const TextStyle& style) const;
-    static void ComposeOn(Label& label, QRgb rgb, QImage::Format format);
+    Label RenderLabel(std::string_view text, QSize size, UINT nFormat, const TextStyle& style,
+                      QRgb on) const;
+    void DrawTextAsText(std::string_view text, const QRect& target, UINT nFormat,
+                        const TextStyle& style);
     std::optional<QRgb> SolidUnder(const QRect& rect) const;
     void AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb);
     void ForgetSolid(const QRect& touched);
@@ -109,6 +109,8 @@ private:
     std::vector<Solid> m_solids;
     PixelBatch m_batch;
     bool m_bLabelsMade = false; // since the last drawing ended
+    // The window's pixels' format when last seen, for the labels' pictures.
+    QImage::Format m_pixelFormat = QImage::Format_ARGB32_Premultiplied;
 };
 
 } // namespace framework

@@ -93,6 +93,42 @@ TEST_F(PaintingTest, HoleIsRaisedAndBlankAndLabelsStayCentredInTheirTiles) {
               LabelBounds(m_image, PaintedRect(1, 400, 400)).width() * 3 / 2); // "8"
 }
 
+// The first time a label is drawn at a size its text is drawn; later it is copied from a
+// picture of it, made at the origin. Both land the same picture, with glyphs from Qt's cache
+// and as outlines, but for the rounding of outlines laid out at another place: a few pixels
+// a level or two apart.
+TEST_F(PaintingTest, ALabelCopiedFromItsPictureLandsThePixelsItsTextDid) {
+    for (const QSize size : {QSize(400, 400), QSize(240, 200), QSize(1000, 700)}) {
+        SCOPED_TRACE(size.width());
+        Paint(size.width(), size.height());
+        // The labels go with the size they were drawn at.
+        m_game.SetClientSize(size.width() + 1, size.height());
+        m_game.SetClientSize(size.width(), size.height());
+        const QImage asText = m_game.Surface();
+        m_game.Doc()->UpdateAllViews(nullptr);
+        const QImage fromNewPictures = m_game.Surface();
+        m_game.Doc()->UpdateAllViews(nullptr);
+        const QImage fromKeptPictures = m_game.Surface();
+        ASSERT_EQ(asText.size(), size);
+        int nOff = 0, nInk = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb text = asText.pixel(x, y), copied = fromNewPictures.pixel(x, y);
+                nInk += text != kTile;
+                if (text == copied)
+                    continue;
+                ++nOff;
+                ASSERT_LE(std::max({std::abs(qRed(text) - qRed(copied)),
+                                    std::abs(qGreen(text) - qGreen(copied)),
+                                    std::abs(qBlue(text) - qBlue(copied))}),
+                          2)
+                    << x << "," << y;
+            }
+        EXPECT_LE(nOff, nInk / 100);
+        EXPECT_TRUE(fromKeptPictures == fromNewPictures);
+    }
+}
+
 TEST_F(PaintingTest, AWideLowAreaGivesNonSquareTilesAndAFontFromTheHeight) {
     Paint(300, 200); // w = 75, h = 50
     const QRect painted = PaintedRect(6, 300, 200);

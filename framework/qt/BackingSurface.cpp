@@ -117,10 +117,6 @@ QRect TextArea(const QFontMetrics& metrics, const QRect& target, int flags, cons
     return bClip ? area.intersected(target) : area;
 }
 
-bool IsPlainFormat(QImage::Format format) {
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
-}
-
 } // namespace
 
 BackingSurface::BackingSurface(QWidget& widget) : m_widget(widget) {}
@@ -433,11 +429,8 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
     if (area.isEmpty())
         return Label{true, {}, on, {}, {}};
 
-    // In the window's own format, the text blends on the colour as it would on the window.
     const qreal dpr = m_widget.devicePixelRatioF();
-    QImage pixels(area.size() * dpr, IsPlainFormat(m_pixelFormat)
-                                         ? m_pixelFormat
-                                         : QImage::Format_ARGB32_Premultiplied);
+    QImage pixels(area.size() * dpr, LabelFormat());
     pixels.setDevicePixelRatio(dpr);
     pixels.fill(QColor::fromRgb(on));
     const QRgb blank = *reinterpret_cast<const QRgb*>(pixels.constBits());
@@ -457,6 +450,13 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
     return label;
 }
 
+// The window's own format where its pixels are 32-bit, so that the text blends on the colour as
+// it would on the window.
+QImage::Format BackingSurface::LabelFormat() const {
+    return m_pixelFormat == QImage::Format_RGB32 ? QImage::Format_RGB32
+                                                 : QImage::Format_ARGB32_Premultiplied;
+}
+
 // A label is drawn as text the first time it is asked for. At the first frame, or at a size
 // that a resize passes through, it is drawn once, and a picture of it would cost more than the
 // drawing. Drawn again on one colour, it is copied from a picture made on that colour.
@@ -469,7 +469,7 @@ void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFo
         DrawTextAsText(text, target, nFormat, style);
         return;
     }
-    if (label.pixels.isNull() || label.on != *under || label.pixels.format() != m_pixelFormat) {
+    if (label.pixels.isNull() || label.on != *under || label.pixels.format() != LabelFormat()) {
         label = RenderLabel(text, target.size(), nFormat, style, *under);
         m_bLabelsMade = true;
     }

@@ -91,6 +91,7 @@ private:
     Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
     Label RenderLabel(std::string_view text, QSize size, UINT nFormat, const TextStyle& style,
                       QRgb on) const;
+    QImage::Format LabelFormat() const;
     void DrawTextAsText(std::string_view text, const QRect& target, UINT nFormat,
                         const TextStyle& style);
     std::optional<QRgb> SolidUnder(const QRect& rect) const;

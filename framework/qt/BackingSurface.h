@@ -56,7 +56,8 @@ private:
     };
     // Text as drawn again: large glyphs bypass Qt's glyph cache and would be hinted and filled
     // as outlines on every paint. The text is drawn on the colour it stands on, so that a copy
-    // of the picture lands the same pixels as drawing the text there.
+    // of the picture lands the pixels drawing the text there would, but where outlines laid out
+    // at another place round a level otherwise.
     struct Label {
         bool bDrawn = false; // drawn once already, as text
         QImage pixels;       // on the colour below, cropped to the text's ink; null until made

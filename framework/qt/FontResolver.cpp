@@ -78,13 +78,17 @@ int ExpectedSize(const FaceProportions& face, int nCell) {
 // measured before makes the proportions more precise.
 int PixelSizeForCell(const QFont& font, std::optional<FaceProportions>& face, int nCell) {
     constexpr double COMMON_CELL_PER_PIXEL = 1.164; // DejaVu Sans, ascent and descent
-    if (!face)
-        face =
-            Measure(font, std::max(1, static_cast<int>(std::lround(nCell / COMMON_CELL_PER_PIXEL))))
-                .proportions;
+    // A new face's first measurement, used again if it is of the size chosen.
+    std::optional<Measured> first;
+    if (!face) {
+        first = Measure(font,
+                        std::max(1, static_cast<int>(std::lround(nCell / COMMON_CELL_PER_PIXEL))));
+        face = first->proportions;
+    }
     int nSize = ExpectedSize(*face, nCell);
     for (;;) {
-        const Measured measured = Measure(font, nSize);
+        const Measured measured =
+            first && first->proportions.nMeasuredAt == nSize ? *first : Measure(font, nSize);
         const bool bCloser = nSize > face->nMeasuredAt;
         if (bCloser)
             face = measured.proportions;

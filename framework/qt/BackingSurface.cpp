@@ -140,6 +140,9 @@ void BackingSurface::BeginPaint(const QRegion& region, std::optional<QColor> era
     m_bInPaint = true;
     m_paintRegion = region.intersected(m_widget.rect());
     m_paintOffset = Offset();
+    m_pPaintPixels = WindowPixels();
+    if (m_pPaintPixels != nullptr)
+        m_paintWindow = WindowRect(*m_pPaintPixels);
     if (!erase)
         return;
     // The erase goes under everything the paint draws: held back with the drawing, it
@@ -151,10 +154,11 @@ void BackingSurface::BeginPaint(const QRegion& region, std::optional<QColor> era
 }
 
 void BackingSurface::EndPaint() {
-    if (QImage* image = WindowPixels())
-        m_batch.WriteTo(*image);
+    if (m_pPaintPixels != nullptr)
+        m_batch.WriteTo(*m_pPaintPixels);
     m_batch.Clear();
     m_paintRegion = QRegion();
+    m_pPaintPixels = nullptr;
     m_bInPaint = false;
     GiveBackLabelScratch();
 }
@@ -203,22 +207,21 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
     QRect one;
     std::vector<QRect> more;
     if (m_bInPaint) {
-        QImage* image = WindowPixels();
-        if (image == nullptr)
+        if (m_pPaintPixels == nullptr)
             return;
         // A paint's region is mostly one rectangle, and then so is every drawing's part of it.
         std::span<const QRect> clip;
         if (m_paintRegion.rectCount() == 1) {
             const QRect part = Intersect(bounded, m_paintRegion.boundingRect());
-            clip = ClipIn(*image, m_paintOffset, std::span(&part, 1), one, more);
+            clip = ClipIn(m_paintWindow, m_paintOffset, std::span(&part, 1), one, more);
         } else {
             const QRegion region = m_paintRegion.intersected(bounded);
-            clip =
-                ClipIn(*image, m_paintOffset, std::span(region.begin(), region.end()), one, more);
+            clip = ClipIn(m_paintWindow, m_paintOffset, std::span(region.begin(), region.end()),
+                          one, more);
         }
         if (clip.empty())
             return;
-        Canvas canvas{*image, m_paintOffset, clip, m_batch};
+        Canvas canvas{*m_pPaintPixels, IsPlain(*m_pPaintPixels), m_paintOffset, clip, m_batch};
         drawing(canvas);
         return;
     }
@@ -232,8 +235,8 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
     if (QImage* image = WindowPixels()) {
         m_pixelFormat = image->format();
         const std::span<const QRect> clip =
-            ClipIn(*image, offset, std::span(&bounded, 1), one, more);
-        Canvas canvas{*image, offset, clip, m_batch};
+            ClipIn(WindowRect(*image), offset, std::span(&bounded, 1), one, more);
+        Canvas canvas{*image, IsPlain(*image), offset, clip, m_batch};
         if (!clip.empty())
             drawing(canvas);
         m_batch.WriteTo(*image);
@@ -244,12 +247,16 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
     GiveBackLabelScratch();
 }
 
+// The window's pixels' extent, in its own coordinates.
+QRect BackingSurface::WindowRect(const QImage& image) {
+    return QRectF(QPointF(0, 0), image.deviceIndependentSize()).toAlignedRect();
+}
+
 // The rectangles of the client area, moved to the window's and kept inside its pixels: one
 // lands in the given rectangle, more in the vector.
-std::span<const QRect> BackingSurface::ClipIn(const QImage& image, QPoint offset,
+std::span<const QRect> BackingSurface::ClipIn(const QRect& window, QPoint offset,
                                               std::span<const QRect> client, QRect& one,
                                               std::vector<QRect>& more) {
-    const QRect window = QRectF(QPointF(0, 0), image.deviceIndependentSize()).toAlignedRect();
     if (client.size() == 1) {
         one = Intersect(client.front().translated(offset), window);
         return one.isEmpty() ? std::span<const QRect>() : std::span(&one, 1);
@@ -308,7 +315,7 @@ void BackingSurface::Clip(QPainter& painter, Canvas& canvas) {
 
 void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
     QImage& image = canvas.image;
-    if (!IsPlain(image)) {
+    if (!canvas.bPlain) {
         QPainter painter(&image);
         Clip(painter, canvas);
         painter.fillRect(rect, QColor::fromRgb(rgb));
@@ -322,7 +329,7 @@ void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
 // The source, in the pixels' own format, lands with its top left at the given point.
 void BackingSurface::CopyPixels(Canvas& canvas, const QImage& source, QPoint at) {
     QImage& image = canvas.image;
-    if (!IsPlain(image) || source.format() != image.format() || source.devicePixelRatio() != 1.0) {
+    if (!canvas.bPlain || source.format() != image.format() || source.devicePixelRatio() != 1.0) {
         QPainter painter(&image);
         Clip(painter, canvas);
         painter.drawImage(at, source);
@@ -367,10 +374,13 @@ void BackingSurface::DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) {
     const QRect outer = ToQRect(rect);
     // Its two rings at most: the strips along its four sides.
     const int nRings = std::min({2, outer.width(), outer.height()});
-    ForgetSolid(QRect(outer.left(), outer.top(), outer.width(), nRings));
-    ForgetSolid(QRect(outer.left(), outer.bottom() - nRings + 1, outer.width(), nRings));
-    ForgetSolid(QRect(outer.left(), outer.top(), nRings, outer.height()));
-    ForgetSolid(QRect(outer.right() - nRings + 1, outer.top(), nRings, outer.height()));
+    const QRect sides[] = {
+        QRect(outer.left(), outer.top(), outer.width(), nRings),
+        QRect(outer.left(), outer.bottom() - nRings + 1, outer.width(), nRings),
+        QRect(outer.left(), outer.top(), nRings, outer.height()),
+        QRect(outer.right() - nRings + 1, outer.top(), nRings, outer.height()),
+    };
+    ForgetSolid(sides);
     Draw(outer, [&](Canvas& canvas) {
         QRect r = outer;
         for (const Ring& ring : rings) {
@@ -528,31 +538,33 @@ void BackingSurface::AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb)
 }
 
 // What is drawn over a solid rectangle leaves of it the largest rectangle it did not touch:
-// the part above, below, to the left or to the right of what was drawn.
-void BackingSurface::ForgetSolid(const QRect& touched) {
-    for (auto it = m_solids.begin(); it != m_solids.end();) {
-        const QRect solid = it->rect;
-        if (!Intersects(solid, touched)) {
-            ++it;
-            continue;
+// the part above, below, to the left or to the right of what was drawn. Each solid rectangle
+// takes the drawings in turn, so that one pass serves a drawing of several parts.
+void BackingSurface::ForgetSolid(std::span<const QRect> touched) {
+    std::erase_if(m_solids, [&](Solid& solid) {
+        for (const QRect& drawn : touched) {
+            if (!Intersects(solid.rect, drawn))
+                continue;
+            solid.rect = LargestUntouched(solid.rect, drawn);
+            if (solid.rect.isEmpty())
+                return true;
         }
-        const QRect parts[] = {
-            QRect(QPoint(solid.left(), solid.top()), QPoint(solid.right(), touched.top() - 1)),
-            QRect(QPoint(solid.left(), touched.bottom() + 1), solid.bottomRight()),
-            QRect(QPoint(solid.left(), solid.top()), QPoint(touched.left() - 1, solid.bottom())),
-            QRect(QPoint(touched.right() + 1, solid.top()), solid.bottomRight()),
-        };
-        QRect largest;
-        for (const QRect& part : parts)
-            if (part.isValid() && part.width() * part.height() > largest.width() * largest.height())
-                largest = part;
-        if (largest.isEmpty()) {
-            it = m_solids.erase(it);
-        } else {
-            it->rect = largest;
-            ++it;
-        }
-    }
+        return false;
+    });
+}
+
+QRect BackingSurface::LargestUntouched(const QRect& solid, const QRect& touched) {
+    const QRect parts[] = {
+        QRect(QPoint(solid.left(), solid.top()), QPoint(solid.right(), touched.top() - 1)),
+        QRect(QPoint(solid.left(), touched.bottom() + 1), solid.bottomRight()),
+        QRect(QPoint(solid.left(), solid.top()), QPoint(touched.left() - 1, solid.bottom())),
+        QRect(QPoint(touched.right() + 1, solid.top()), solid.bottomRight()),
+    };
+    QRect largest;
+    for (const QRect& part : parts)
+        if (part.isValid() && part.width() * part.height() > largest.width() * largest.height())
+            largest = part;
+    return largest;
 }
 
 void BackingSurface::TextOut(int x, int y, std::string_view text, const TextStyle& style) {

@@ -50,6 +50,7 @@ private:
     // back to be made row by row.
     struct Canvas {
         QImage& image;
+        bool bPlain; // written directly rather than through the painter
         QPoint offset;
         std::span<const QRect> clip; // in the window's pixels, inside the image
         PixelBatch& batch;
@@ -82,7 +83,8 @@ private:
     void GiveBackLabelScratch();
     void ScheduleFlush(const QRegion& windowRegion);
     void Flush();
-    static std::span<const QRect> ClipIn(const QImage& image, QPoint offset,
+    static QRect WindowRect(const QImage& image);
+    static std::span<const QRect> ClipIn(const QRect& window, QPoint offset,
                                          std::span<const QRect> client, QRect& one,
                                          std::vector<QRect>& more);
     static void Clip(QPainter& painter, Canvas& canvas);
@@ -97,7 +99,9 @@ private:
                         const TextStyle& style);
     std::optional<QRgb> SolidUnder(const QRect& rect) const;
     void AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb);
-    void ForgetSolid(const QRect& touched);
+    void ForgetSolid(const QRect& touched) { ForgetSolid(std::span(&touched, 1)); }
+    void ForgetSolid(std::span<const QRect> touched);
+    static QRect LargestUntouched(const QRect& solid, const QRect& touched);
 
     QWidget& m_widget;
     std::map<LabelKey, Label> m_labels;
@@ -106,8 +110,10 @@ private:
     PixelsKey m_pixelsKey;
     bool m_bInPaint = false;
     QRegion m_paintRegion;
-    QPoint m_paintOffset; // the client area's place in the window, through a paint
-    QRegion m_unflushed;  // in the window's coordinates
+    QPoint m_paintOffset;             // the client area's place in the window, through a paint
+    QImage* m_pPaintPixels = nullptr; // the window's pixels through a paint; not owned
+    QRect m_paintWindow;              // their extent
+    QRegion m_unflushed;              // in the window's coordinates
     std::vector<Solid> m_solids;
     PixelBatch m_batch;
     bool m_bLabelsMade = false; // since the last drawing ended

@@ -65,51 +65,59 @@ void PixelBatch::WriteTo(QImage& image) {
         return;
     uchar* bits = image.bits();
     const qsizetype nStep = image.bytesPerLine();
-    const std::vector<int> edges = BandEdges();
-    m_byTop.resize(m_writes.size());
-    std::iota(m_byTop.begin(), m_byTop.end(), WriteIndex(0));
-    std::sort(m_byTop.begin(), m_byTop.end(), [this](WriteIndex a, WriteIndex b) {
-        const int nTopA = m_writes[a].area.top(), nTopB = m_writes[b].area.top();
-        return nTopA < nTopB || (nTopA == nTopB && a < b);
-    });
+    MakeBands(image.height());
     m_crossing.clear();
-    m_nStarted = 0;
     // Each write laid adds at most two pieces, and a piece is at most one run.
     m_pieces.resize(2 * m_writes.size() + 1);
     m_runs.resize(m_pieces.size());
     m_short.resize(std::size_t(SHORT_RUN) * m_pieces.size());
-    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        UpdateCrossing(edges[i]);
+    for (std::size_t nBand = 0; nBand + 1 < m_edges.size(); ++nBand) {
+        UpdateCrossing(nBand);
         LayPieces();
-        MakeRuns(edges[i]);
-        WriteRows(bits, nStep, edges[i], edges[i + 1]);
+        MakeRuns(m_edges[nBand]);
+        WriteRows(bits, nStep, m_edges[nBand], m_edges[nBand + 1]);
     }
     Clear();
 }
 
-// Every row where a write starts or ends.
-std::vector<int> PixelBatch::BandEdges() const {
-    std::vector<int> edges;
-    edges.reserve(2 * m_writes.size());
+// Every row where a write starts or ends, marked in a table of the picture's rows and read
+// back in order, which costs less than sorting them; and the writes grouped by the band their
+// first row starts, each group in the order given.
+void PixelBatch::MakeBands(int nHeight) {
+    if (m_bandOfRow.size() < std::size_t(nHeight) + 1)
+        m_bandOfRow.resize(std::size_t(nHeight) + 1);
+    int nFirst = nHeight, nLast = 0;
     for (const Write& write : m_writes) {
-        edges.push_back(write.area.top());
-        edges.push_back(write.area.bottom() + 1);
+        m_bandOfRow[write.area.top()] = 1;
+        m_bandOfRow[write.area.bottom() + 1] = 1;
+        nFirst = std::min(nFirst, write.area.top());
+        nLast = std::max(nLast, write.area.bottom() + 1);
     }
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    return edges;
+    m_edges.clear();
+    for (int y = nFirst; y <= nLast; ++y)
+        if (m_bandOfRow[y] != 0) {
+            m_bandOfRow[y] = WriteIndex(m_edges.size());
+            m_edges.push_back(y);
+        }
+    // Counted, then placed: m_bandEnds[b] ends up where band b's writes end in m_byTop.
+    m_bandEnds.assign(m_edges.size(), 0);
+    for (const Write& write : m_writes)
+        ++m_bandEnds[m_bandOfRow[write.area.top()] + 1];
+    std::partial_sum(m_bandEnds.begin(), m_bandEnds.end(), m_bandEnds.begin());
+    m_byTop.resize(m_writes.size());
+    for (WriteIndex n = 0; n < m_writes.size(); ++n)
+        m_byTop[m_bandEnds[m_bandOfRow[m_writes[n].area.top()]]++] = n;
+    for (int y : m_edges)
+        m_bandOfRow[std::size_t(y)] = 0;
 }
 
-// The writes crossing the band that starts at the given row, kept in the order given. Every
-// write's first row starts a band, so those not yet reached that start there are the ones
-// whose first row it is.
-void PixelBatch::UpdateCrossing(int y) {
+// The writes crossing the given band, kept in the order given: those of the band above that
+// go on, and those whose first row starts it.
+void PixelBatch::UpdateCrossing(std::size_t nBand) {
+    const int y = m_edges[nBand];
     std::erase_if(m_crossing, [&](WriteIndex n) { return m_writes[n].area.bottom() < y; });
-    const auto first = m_byTop.begin() + std::ptrdiff_t(m_nStarted);
-    auto last = first;
-    while (last != m_byTop.end() && m_writes[*last].area.top() <= y)
-        ++last;
-    m_nStarted = std::size_t(last - m_byTop.begin());
+    const auto first = m_byTop.begin() + (nBand == 0 ? 0 : std::ptrdiff_t(m_bandEnds[nBand - 1]));
+    const auto last = m_byTop.begin() + std::ptrdiff_t(m_bandEnds[nBand]);
     if (first == last)
         return;
     m_merged.clear();
@@ -122,32 +130,30 @@ void PixelBatch::LayPieces() {
     m_nPieces = 0;
     for (WriteIndex n : m_crossing) {
         const QRect& area = m_writes[n].area;
-        Lay({area.left(), area.right() + 1, n});
+        Lay(area.left(), area.right() + 1, n);
     }
 }
 
 // Lays a piece over the pieces, keeping what still shows on either side of it. The board's
 // writes land left to right, each over the last few pieces, so the search goes from the end.
-void PixelBatch::Lay(const Piece& piece) {
+void PixelBatch::Lay(int nLeft, int nRight, WriteIndex nWrite) {
     Piece* pieces = m_pieces.data();
     std::size_t nLast = m_nPieces;
-    while (nLast > 0 && pieces[nLast - 1].nLeft >= piece.nRight)
+    while (nLast > 0 && pieces[nLast - 1].nLeft >= nRight)
         --nLast;
     std::size_t nFirst = nLast;
-    while (nFirst > 0 && pieces[nFirst - 1].nRight > piece.nLeft)
+    while (nFirst > 0 && pieces[nFirst - 1].nRight > nLeft)
         --nFirst;
-    // [nFirst, nLast) is what the piece overlaps; what sticks out on either side stays.
-    Piece replacement[3];
-    std::size_t nReplacing = 0;
-    if (nFirst != nLast && pieces[nFirst].nLeft < piece.nLeft)
-        replacement[nReplacing++] = {pieces[nFirst].nLeft, piece.nLeft, pieces[nFirst].nWrite};
-    replacement[nReplacing++] = piece;
-    if (nFirst != nLast && pieces[nLast - 1].nRight > piece.nRight)
-        replacement[nReplacing++] = {piece.nRight, pieces[nLast - 1].nRight,
-                                     pieces[nLast - 1].nWrite};
+    // [nFirst, nLast) is what the piece overlaps; what sticks out on either side stays. The
+    // pieces are written in place: copied through a small array, they would be read back
+    // before their stores had landed.
+    const bool bLeftStays = nFirst != nLast && pieces[nFirst].nLeft < nLeft;
+    const bool bRightStays = nFirst != nLast && pieces[nLast - 1].nRight > nRight;
+    const Piece right =
+        bRightStays ? Piece{nRight, pieces[nLast - 1].nRight, pieces[nLast - 1].nWrite} : Piece{};
     // What lies to the right moves up or down to make room: a few pieces, moved one by one
     // rather than by a call.
-    const std::size_t nAfter = nFirst + nReplacing;
+    const std::size_t nAfter = nFirst + 1 + std::size_t(bLeftStays) + std::size_t(bRightStays);
     if (nAfter > nLast)
         for (std::size_t i = m_nPieces; i-- > nLast;)
             pieces[i + (nAfter - nLast)] = pieces[i];
@@ -155,8 +161,12 @@ void PixelBatch::Lay(const Piece& piece) {
         for (std::size_t i = nLast; i < m_nPieces; ++i)
             pieces[i - (nLast - nAfter)] = pieces[i];
     m_nPieces = m_nPieces + nAfter - nLast;
-    for (std::size_t i = 0; i < nReplacing; ++i)
-        pieces[nFirst + i] = replacement[i];
+    std::size_t nAt = nFirst;
+    if (bLeftStays)
+        pieces[nAt++].nRight = nLeft; // the part on the left keeps its place and its write
+    pieces[nAt++] = {nLeft, nRight, nWrite};
+    if (bRightStays)
+        pieces[nAt] = right;
 }
 
 // Short colours side by side become one run copied from their pixels laid once.

@@ -55,20 +55,23 @@ private:
         qsizetype nSourceStep;
     };
 
-    std::vector<int> BandEdges() const;
-    void UpdateCrossing(int y);
+    void MakeBands(int nHeight);
+    void UpdateCrossing(std::size_t nBand);
     void LayPieces();
-    void Lay(const Piece& piece);
+    void Lay(int nLeft, int nRight, WriteIndex nWrite);
     void MakeRuns(int nTop);
     void WriteRows(uchar* bits, qsizetype nStep, int nTop, int nEnd);
 
     std::vector<Write> m_writes;
     std::vector<QImage> m_sources; // held until written, so that their pixels stay
-    // Kept from band to band, so that a band costs no allocation.
-    std::vector<WriteIndex> m_byTop;    // the writes in the order their first rows come
+    // Kept from paint to paint and band to band, so that a band costs no allocation.
+    std::vector<int> m_edges; // the rows where bands start, and where the last ends
+    // Zero between writes; while they are laid out, which band starts at each row where one does.
+    std::vector<WriteIndex> m_bandOfRow;
+    std::vector<WriteIndex> m_byTop;    // the writes grouped by the band their first row starts
+    std::vector<WriteIndex> m_bandEnds; // where each band's group ends in m_byTop
     std::vector<WriteIndex> m_crossing; // the writes crossing the band, in the order given
     std::vector<WriteIndex> m_merged;
-    std::size_t m_nStarted = 0; // how many of m_byTop the bands so far have reached
     // As many as a band can need; the first m_nPieces and m_nRuns are the band's.
     std::vector<Piece> m_pieces;
     std::size_t m_nPieces = 0;

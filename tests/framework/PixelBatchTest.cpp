@@ -49,8 +49,8 @@ QImage Painted(QImage image, const std::vector<Write>& writes, const std::vector
     return image;
 }
 
-QImage Batched(QImage image, const std::vector<Write>& writes, const std::vector<QImage>& sources) {
-    PixelBatch batch;
+QImage Batched(QImage image, const std::vector<Write>& writes, const std::vector<QImage>& sources,
+               PixelBatch& batch) {
     for (const Write& write : writes) {
         if (write.nSource < 0)
             batch.Fill(write.area, write.rgb);
@@ -60,6 +60,11 @@ QImage Batched(QImage image, const std::vector<Write>& writes, const std::vector
     batch.WriteTo(image);
     EXPECT_TRUE(batch.IsEmpty());
     return image;
+}
+
+QImage Batched(QImage image, const std::vector<Write>& writes, const std::vector<QImage>& sources) {
+    PixelBatch batch;
+    return Batched(std::move(image), writes, sources, batch);
 }
 
 // Where two images first differ, for the failure message.
@@ -135,17 +140,20 @@ TEST(PixelBatchTest, RandomWritesMatchThePainter) {
         return std::uniform_int_distribution<int>(nLow, nHigh)(random);
     };
     const std::vector<QImage> sources{Patterned({40, 40}, QImage::Format_RGB32, 13)};
-    const QImage before = Patterned(IMAGE_SIZE, QImage::Format_RGB32, 29);
+    // One batch for every round, as a window keeps one: what a round leaves in it must not
+    // reach the next, on a picture of another height either.
+    PixelBatch batch;
     for (int nRound = 0; nRound < 300; ++nRound) {
+        const QSize size = nRound % 3 == 2 ? QSize(IMAGE_SIZE.width(), 17) : IMAGE_SIZE;
+        const QImage before = Patterned(size, QImage::Format_RGB32, 29);
         std::vector<Write> writes(std::size_t(between(1, 24)));
         for (Write& write : writes) {
-            const int nLeft = between(0, IMAGE_SIZE.width() - 1);
-            const int nTop = between(0, IMAGE_SIZE.height() - 1);
+            const int nLeft = between(0, size.width() - 1);
+            const int nTop = between(0, size.height() - 1);
             // Narrow ones often, as edges and gaps are.
-            const int nWidth = between(0, 3) == 0
-                                   ? between(1, std::min(2, IMAGE_SIZE.width() - nLeft))
-                                   : between(1, IMAGE_SIZE.width() - nLeft);
-            const int nHeight = between(1, IMAGE_SIZE.height() - nTop);
+            const int nWidth = between(0, 3) == 0 ? between(1, std::min(2, size.width() - nLeft))
+                                                  : between(1, size.width() - nLeft);
+            const int nHeight = between(1, size.height() - nTop);
             write.area = QRect(nLeft, nTop, nWidth, nHeight);
             if (between(0, 4) == 0 && nWidth <= 40 && nHeight <= 40) {
                 write.nSource = 0;
@@ -155,7 +163,7 @@ TEST(PixelBatchTest, RandomWritesMatchThePainter) {
             }
         }
         const QImage expected = Painted(before, writes, sources);
-        const QImage actual = Batched(before, writes, sources);
+        const QImage actual = Batched(before, writes, sources, batch);
         ASSERT_EQ(actual, expected)
             << "round " << nRound << ": first difference at " << FirstDifference(actual, expected);
     }

@@ -169,6 +169,23 @@ TEST(PixelBatchTest, RandomWritesMatchThePainter) {
     }
 }
 
+// A window's pictures of its labels may be dropped while copies of them wait to be written:
+// the batch holds each source until it is written.
+TEST(PixelBatchTest, ASourceGoneBeforeTheWritesAreMadeIsStillCopied) {
+    const QImage before = Patterned(IMAGE_SIZE, QImage::Format_RGB32, 3);
+    const QImage source = Patterned({30, 20}, QImage::Format_RGB32, 77);
+    const QRect area(5, 6, 30, 20);
+    PixelBatch batch;
+    batch.Copy(QRect(0, 0, 4, 4), Patterned({4, 4}, QImage::Format_RGB32, 11), {0, 0});
+    batch.Copy(area, source.copy(), {0, 0}); // its pixels freed but for the batch
+    // Whatever takes the freed memory writes over it.
+    const QImage reuse = Patterned({30, 20}, QImage::Format_RGB32, 5000);
+    QImage image = before;
+    batch.WriteTo(image);
+    EXPECT_EQ(image.copy(area), source);
+    EXPECT_FALSE(reuse.isNull());
+}
+
 TEST(PixelBatchTest, ClearedWritesAreNotMade) {
     const QImage before = Patterned(IMAGE_SIZE, QImage::Format_RGB32, 3);
     QImage image = before;

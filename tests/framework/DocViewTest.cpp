@@ -288,6 +288,41 @@ TEST_F(DocViewTest, APaintOfTwoRectanglesTouchesNothingOutsideThem) {
         }
 }
 
+// A label drawn again, on a square just filled in a colour over another, stands on the
+// square's colour: what was under the square is gone.
+TEST_F(DocViewTest, ALabelDrawnAgainStandsOnTheColourFilledLast) {
+    ASSERT_TRUE(Start());
+    CView* pView = Frame()->GetActiveView();
+    QWidget* client = WidgetOf(*pView);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(client->window()));
+    const int w = client->width(), h = client->height();
+    // The label lies along the square's top, next to what was white above it.
+    const CRect all(0, 0, w, h), square(0, h / 2, w, h), label(w / 4, h / 2, w * 3 / 4, h / 2 + 14);
+    CRouteBaseView::drawing = [&](CDC* pDC) {
+        pDC->FillSolidRect(&all, RGB(255, 255, 255));
+        pDC->FillSolidRect(&square, RGB(0, 0, 255));
+        pDC->SetBkMode(TRANSPARENT);
+        CRect text = label;
+        pDC->DrawText("88", -1, &text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    };
+    // Drawn as text the first time, and from its picture the second.
+    for (int nPaint = 1; nPaint <= 2; ++nPaint) {
+        pView->Invalidate(TRUE);
+        client->repaint();
+        const QImage painted = SurfaceImageOf(*pView);
+        ASSERT_EQ(painted.size(), client->size());
+        int nInk = 0;
+        for (int y = square.top; y < square.bottom; ++y)
+            for (int x = square.left; x < square.right; ++x) {
+                const QRgb pixel = painted.pixel(x, y);
+                // Black blended on blue has no red in it; on white it would.
+                ASSERT_EQ(qRed(pixel), 0) << "paint " << nPaint << " at " << x << "," << y;
+                nInk += pixel != qRgb(0, 0, 255);
+            }
+        EXPECT_GT(nInk, 20) << "paint " << nPaint;
+    }
+}
+
 // Opening no file opens nothing, and says nothing.
 TEST_F(DocViewTest, OpeningNoFileOpensNothing) {
     m_app.AddDocTemplate(std::make_unique<CRouteTemplate>());

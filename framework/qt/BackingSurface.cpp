@@ -541,16 +541,16 @@ void BackingSurface::AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb)
 // the part above, below, to the left or to the right of what was drawn. Each solid rectangle
 // takes the drawings in turn, so that one pass serves a drawing of several parts.
 void BackingSurface::ForgetSolid(std::span<const QRect> touched) {
-    std::erase_if(m_solids, [&](Solid& solid) {
-        for (const QRect& drawn : touched) {
-            if (!Intersects(solid.rect, drawn))
-                continue;
-            solid.rect = LargestUntouched(solid.rect, drawn);
-            if (solid.rect.isEmpty())
-                return true;
-        }
-        return false;
-    });
+    std::size_t nKept = 0;
+    for (std::size_t i = 0; i < m_solids.size(); ++i) {
+        QRect rect = m_solids[i].rect;
+        for (const QRect& drawn : touched)
+            if (Intersects(rect, drawn)) // never an empty one
+                rect = LargestUntouched(rect, drawn);
+        if (!rect.isEmpty())
+            m_solids[nKept++] = {rect, m_solids[i].rgb};
+    }
+    m_solids.erase(m_solids.begin() + std::ptrdiff_t(nKept), m_solids.end());
 }
 
 QRect BackingSurface::LargestUntouched(const QRect& solid, const QRect& touched) {

@@ -545,7 +545,7 @@ void BackingSurface::ForgetSolid(std::span<const QRect> touched) {
     for (std::size_t i = 0; i < m_solids.size(); ++i) {
         QRect rect = m_solids[i].rect;
         for (const QRect& drawn : touched)
-            if (Intersects(rect, drawn)) // never an empty one
+            if (Intersects(rect, drawn)) // false once nothing of it is left
                 rect = LargestUntouched(rect, drawn);
         if (!rect.isEmpty())
             m_solids[nKept++] = {rect, m_solids[i].rgb};

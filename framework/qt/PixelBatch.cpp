@@ -192,12 +192,13 @@ void PixelBatch::MakeRuns(int nTop) {
             std::fill_n(pShort, nWidth, write.rgb);
             const bool bJoins = previous != nullptr && previous->kind == Run::FEW &&
                                 previous->nLeft + previous->nWidth == piece.nLeft;
-            if (!bJoins)
-                run = {Run::FEW, piece.nLeft, 0, 0, reinterpret_cast<const uchar*>(pShort), 0};
-            pShort += nWidth;
-            (bJoins ? *previous : run).nWidth += nWidth;
-            if (bJoins)
+            if (bJoins) {
+                previous->nWidth += nWidth;
+                pShort += nWidth;
                 continue;
+            }
+            run = {Run::FEW, piece.nLeft, nWidth, 0, reinterpret_cast<const uchar*>(pShort), 0};
+            pShort += nWidth;
         }
         previous = &run;
         ++m_nRuns;

@@ -39,6 +39,14 @@ protected:
         return m_app.ProcessShellCommand(cmdInfo);
     }
     CFrameWnd* Frame() const { return static_cast<CFrameWnd*>(m_app.m_pMainWnd); }
+    // Starts the program and waits until its window is on the screen, for the tests of
+    // painting: the view's widget, or null when that did not happen.
+    QWidget* ShownView() {
+        if (!Start())
+            return nullptr;
+        QWidget* client = WidgetOf(*Frame()->GetActiveView());
+        return QTest::qWaitForWindowExposed(client->window()) ? client : nullptr;
+    }
 
     CRouteApp m_app;
 };
@@ -213,10 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A paint with an erase erases just what the view's drawing leaves bare, text included, and
 // one without keeps what was there; the pixels are the window's own.
 TEST_F(DocViewTest, APaintErasesWhatTheDrawingLeavesBare) {
-    ASSERT_TRUE(Start());
+    QWidget* client = ShownView();
+    ASSERT_NE(client, nullptr);
     CView* pView = Frame()->GetActiveView();
-    QWidget* client = WidgetOf(*pView);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(client->window()));
     const QRgb bare = client->palette().color(QPalette::Base).rgb();
     const auto paint = [&](BOOL bErase, std::function<void(CDC*)> drawing) {
         CRouteBaseView::drawing = std::move(drawing);
@@ -259,10 +266,9 @@ TEST_F(DocViewTest, APaintErasesWhatTheDrawingLeavesBare) {
 
 // A paint of a region of two rectangles draws, and erases, inside them alone.
 TEST_F(DocViewTest, APaintOfTwoRectanglesTouchesNothingOutsideThem) {
-    ASSERT_TRUE(Start());
+    QWidget* client = ShownView();
+    ASSERT_NE(client, nullptr);
     CView* pView = Frame()->GetActiveView();
-    QWidget* client = WidgetOf(*pView);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(client->window()));
     const QRgb bare = client->palette().color(QPalette::Base).rgb();
     const int w = client->width(), h = client->height();
     const CRect all(0, 0, w, h), left(0, 0, w / 2, h);
@@ -291,10 +297,9 @@ TEST_F(DocViewTest, APaintOfTwoRectanglesTouchesNothingOutsideThem) {
 // A label drawn again, on a square just filled in a colour over another, stands on the
 // square's colour: what was under the square is gone.
 TEST_F(DocViewTest, ALabelDrawnAgainStandsOnTheColourFilledLast) {
-    ASSERT_TRUE(Start());
+    QWidget* client = ShownView();
+    ASSERT_NE(client, nullptr);
     CView* pView = Frame()->GetActiveView();
-    QWidget* client = WidgetOf(*pView);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(client->window()));
     const int w = client->width(), h = client->height();
     // The label lies along the square's top, next to what was white above it.
     const CRect all(0, 0, w, h), square(0, h / 2, w, h), label(w / 4, h / 2, w * 3 / 4, h / 2 + 14);

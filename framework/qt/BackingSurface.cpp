@@ -160,6 +160,8 @@ void BackingSurface::EndPaint() {
     m_paintRegion = QRegion();
     m_pPaintPixels = nullptr;
     m_bInPaint = false;
+    for (Solid& solid : m_solids)
+        solid.bHeld = false;
     GiveBackLabelScratch();
 }
 
@@ -326,6 +328,21 @@ void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
         canvas.batch.Fill(Intersect(part, area), rgb);
 }
 
+// The label's picture lands with its top left at the given point, and the colour it was made on
+// over the rest of the area.
+void BackingSurface::CopyLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at) {
+    QImage& image = canvas.image;
+    if (!canvas.bPlain || label.pixels.format() != image.format() ||
+        label.pixels.devicePixelRatio() != 1.0) {
+        CopyPixels(canvas, label.pixels, at); // the colour is there already
+        return;
+    }
+    const QRect rect = area.translated(canvas.offset);
+    for (const QRect& part : canvas.clip)
+        canvas.batch.CopyInk(Intersect(part, rect), label.on, label.pixels, at + canvas.offset,
+                             label.ink);
+}
+
 // The source, in the pixels' own format, lands with its top left at the given point.
 void BackingSurface::CopyPixels(Canvas& canvas, const QImage& source, QPoint at) {
     QImage& image = canvas.image;
@@ -437,7 +454,7 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
     const QRect area = TextArea(QFontMetrics(ResolveFont(style.font)), target, flags, string,
                                 (nFormat & DT_NOCLIP) == 0);
     if (area.isEmpty())
-        return Label{true, {}, on, {}, {}};
+        return Label{true, {}, on, {}, {}, {}};
 
     const qreal dpr = m_widget.devicePixelRatioF();
     QImage pixels(area.size() * dpr, LabelFormat());
@@ -454,9 +471,10 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
     // Only the inked pixels are kept: the copy writes no more than the glyphs cover.
     const QRect ink = InkBounds(pixels, blank);
     Label label{
-        true, pixels.copy(ink), on, QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr, {}};
+        true, pixels.copy(ink), on, QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr, {}, {}};
     label.pixels.setDevicePixelRatio(dpr);
     label.size = label.pixels.deviceIndependentSize();
+    label.ink = std::make_shared<const PixelBatch::InkRows>(PixelBatch::InkOf(label.pixels, blank));
     return label;
 }
 
@@ -486,14 +504,18 @@ void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFo
     const QPointF at = QPointF(target.topLeft()) + label.offset;
     const QRect touched = QRectF(at, label.size).toAlignedRect();
     // The picture holds the colour around the ink: it stands for the text only on that colour.
-    if (label.size.isEmpty() || SolidUnder(touched) != under) {
+    const Solid* solid = label.size.isEmpty() ? nullptr : SolidHolding(touched);
+    if (solid == nullptr || solid->rgb != *under) {
         DrawTextAsText(text, target, nFormat, style);
         return;
     }
-    Draw(touched, [&](Canvas& canvas) {
+    // Where the fill under the label is still held back, the label is written with it, all
+    // of it, as one: the fill's rows then go on through the label's.
+    const QRect area = solid->bHeld ? solid->rect : touched;
+    Draw(area, [&](Canvas& canvas) {
         const QPoint atPixel = at.toPoint();
         if (QPointF(atPixel) == at) {
-            CopyPixels(canvas, label.pixels, atPixel);
+            CopyLabel(canvas, area, label, atPixel);
             return;
         }
         QPainter painter(&canvas.image);
@@ -523,10 +545,15 @@ void BackingSurface::DrawTextAsText(std::string_view text, const QRect& target, 
 }
 
 std::optional<QRgb> BackingSurface::SolidUnder(const QRect& rect) const {
+    const Solid* solid = SolidHolding(rect);
+    return solid != nullptr ? std::optional(solid->rgb) : std::nullopt;
+}
+
+const BackingSurface::Solid* BackingSurface::SolidHolding(const QRect& rect) const {
     for (const Solid& solid : m_solids)
         if (solid.rect.contains(rect))
-            return solid.rgb;
-    return std::nullopt;
+            return &solid;
+    return nullptr;
 }
 
 // What a fill left visible is solid where the clip is one rectangle.
@@ -534,7 +561,8 @@ void BackingSurface::AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb)
     for (const QRect& rect : canvas.clip)
         ForgetSolid(Intersect(rect.translated(-canvas.offset), area));
     if (canvas.clip.size() == 1)
-        m_solids.push_back({Intersect(canvas.clip.front().translated(-canvas.offset), area), rgb});
+        m_solids.push_back(
+            {Intersect(canvas.clip.front().translated(-canvas.offset), area), rgb, m_bInPaint});
 }
 
 // What is drawn over a solid rectangle leaves of it the largest rectangle it did not touch:
@@ -548,7 +576,7 @@ void BackingSurface::ForgetSolid(std::span<const QRect> touched) {
             if (Intersects(rect, drawn)) // false once nothing of it is left
                 rect = LargestUntouched(rect, drawn);
         if (!rect.isEmpty())
-            m_solids[nKept++] = {rect, m_solids[i].rgb};
+            m_solids[nKept++] = {rect, m_solids[i].rgb, m_solids[i].bHeld};
     }
     m_solids.erase(m_solids.begin() + std::ptrdiff_t(nKept), m_solids.end());
 }

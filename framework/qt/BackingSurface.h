@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRegion>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,11 +66,13 @@ private:
         QRgb on = 0;         // that colour
         QPointF offset;      // from the rectangle's top left
         QSizeF size;
+        std::shared_ptr<const PixelBatch::InkRows> ink; // where the picture is not that colour
     };
     // A rectangle of the client area known to hold one colour, and nothing drawn over it.
     struct Solid {
         QRect rect;
         QRgb rgb;
+        bool bHeld; // filled in this paint, and its pixels not written yet
     };
     using LabelKey = std::tuple<std::string, std::string, LONG, LONG, BYTE, BYTE, BYTE, int, int,
                                 UINT, COLORREF, bool, COLORREF>;
@@ -91,6 +94,7 @@ private:
     static bool IsPlain(const QImage& image);
     static void FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb);
     static void CopyPixels(Canvas& canvas, const QImage& source, QPoint at);
+    static void CopyLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at);
     Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
     Label RenderLabel(std::string_view text, QSize size, UINT nFormat, const TextStyle& style,
                       QRgb on) const;
@@ -98,6 +102,7 @@ private:
     void DrawTextAsText(std::string_view text, const QRect& target, UINT nFormat,
                         const TextStyle& style);
     std::optional<QRgb> SolidUnder(const QRect& rect) const;
+    const Solid* SolidHolding(const QRect& rect) const;
     void AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb);
     void ForgetSolid(const QRect& touched) { ForgetSolid(std::span(&touched, 1)); }
     void ForgetSolid(std::span<const QRect> touched);

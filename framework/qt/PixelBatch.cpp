@@ -39,7 +39,7 @@ inline void CopyFew(uchar* to, const uchar* from, int nPixels) {
 
 void PixelBatch::Fill(const QRect& area, QRgb rgb) {
     if (!area.isEmpty())
-        m_writes.push_back({area, rgb, nullptr, 0});
+        m_writes.push_back({area, rgb, nullptr, 0, nullptr, 0, {}});
 }
 
 void PixelBatch::Copy(const QRect& area, const QImage& source, QPoint from) {
@@ -47,14 +47,42 @@ void PixelBatch::Copy(const QRect& area, const QImage& source, QPoint from) {
         return;
     const qsizetype nSourceStep = source.bytesPerLine();
     const uchar* pSource = source.constBits() + from.y() * nSourceStep + from.x() * PIXEL_BYTES;
-    m_writes.push_back({area, 0, pSource, nSourceStep});
+    m_writes.push_back({area, 0, pSource, nSourceStep, nullptr, 0, {}});
     if (m_sources.empty() || m_sources.back().constBits() != source.constBits())
         m_sources.push_back(source);
+}
+
+PixelBatch::InkRows PixelBatch::InkOf(const QImage& picture, QRgb blank) {
+    InkRows ink(std::size_t(std::max(picture.height(), 0)), InkSpan{0, 0});
+    const int nWidth = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const auto isInk = [&](QRgb pixel) { return pixel != blank; };
+        const QRgb* first = std::find_if(row, row + nWidth, isInk);
+        if (first == row + nWidth)
+            continue;
+        const QRgb* last = std::find_if(std::make_reverse_iterator(row + nWidth),
+                                        std::make_reverse_iterator(first), isInk)
+                               .base();
+        ink[std::size_t(y)] = {int(first - row), int(last - row)};
+    }
+    return ink;
+}
+
+void PixelBatch::CopyInk(const QRect& area, QRgb rgb, const QImage& picture, QPoint at,
+                         std::shared_ptr<const InkRows> ink) {
+    if (area.isEmpty())
+        return;
+    m_writes.push_back({area, rgb, picture.constBits(), picture.bytesPerLine(), ink->data(),
+                        int(ink->size()), at});
+    m_sources.push_back(picture);
+    m_inks.push_back(std::move(ink));
 }
 
 void PixelBatch::Clear() {
     m_writes.clear();
     m_sources.clear();
+    m_inks.clear();
 }
 
 // The picture is cut into bands of rows that the same writes cross; every row of a band
@@ -178,16 +206,22 @@ void PixelBatch::MakeRuns(int nTop) {
         const Write& write = m_writes[piece.nWrite];
         const int nWidth = piece.nRight - piece.nLeft;
         Run& run = m_runs[m_nRuns];
-        if (write.pSource != nullptr) {
+        if (write.pInk != nullptr) {
+            run = {Run::INKED,        piece.nLeft, nWidth,         write.rgb, write.pSource,
+                   write.nSourceStep, write.pInk,  write.nInkRows, write.at};
+        } else if (write.pSource != nullptr) {
             run = {Run::COPY,
                    piece.nLeft,
                    nWidth,
                    0,
                    write.pSource + (nTop - write.area.top()) * write.nSourceStep +
                        (piece.nLeft - write.area.left()) * PIXEL_BYTES,
-                   write.nSourceStep};
+                   write.nSourceStep,
+                   nullptr,
+                   0,
+                   {}};
         } else if (nWidth > SHORT_RUN) {
-            run = {Run::COLOUR, piece.nLeft, nWidth, write.rgb, nullptr, 0};
+            run = {Run::COLOUR, piece.nLeft, nWidth, write.rgb, nullptr, 0, nullptr, 0, {}};
         } else {
             std::fill_n(pShort, nWidth, write.rgb);
             const bool bJoins = previous != nullptr && previous->kind == Run::FEW &&
@@ -197,7 +231,8 @@ void PixelBatch::MakeRuns(int nTop) {
                 pShort += nWidth;
                 continue;
             }
-            run = {Run::FEW, piece.nLeft, nWidth, 0, reinterpret_cast<const uchar*>(pShort), 0};
+            run = {Run::FEW, piece.nLeft, nWidth, 0, reinterpret_cast<const uchar*>(pShort),
+                   0,        nullptr,     0,      {}};
             pShort += nWidth;
         }
         previous = &run;
@@ -206,6 +241,33 @@ void PixelBatch::MakeRuns(int nTop) {
     for (Run& run : std::span(m_runs.data(), m_nRuns))
         if (run.kind == Run::FEW && run.nWidth > FEW_PIXELS)
             run.kind = Run::COPY; // the same pixels in every row: a source that stays put
+}
+
+// The run's colour, with the part of the picture's row between its ink's ends copied over
+// it: the rest of the row is the colour anyway.
+inline void PixelBatch::WriteInked(uchar* row, const Run& run, int y) {
+    const int nLeft = run.nLeft, nRight = run.nLeft + run.nWidth;
+    auto fill = [&](int nFrom, int nTo) {
+        std::wmemset(reinterpret_cast<wchar_t*>(row + nFrom * PIXEL_BYTES),
+                     static_cast<wchar_t>(run.rgb), std::size_t(nTo - nFrom));
+    };
+    const int nRow = y - run.at.y();
+    if (nRow < 0 || nRow >= run.nInkRows) {
+        fill(nLeft, nRight);
+        return;
+    }
+    const InkSpan span = run.pInk[nRow];
+    const int nInkLeft = std::max(run.at.x() + span.nLeft, nLeft);
+    const int nInkRight = std::min(run.at.x() + span.nRight, nRight);
+    if (nInkLeft >= nInkRight) {
+        fill(nLeft, nRight);
+        return;
+    }
+    fill(nLeft, nInkLeft);
+    std::memcpy(row + nInkLeft * PIXEL_BYTES,
+                run.pSource + nRow * run.nSourceStep + (nInkLeft - run.at.x()) * PIXEL_BYTES,
+                std::size_t(nInkRight - nInkLeft) * PIXEL_BYTES);
+    fill(nInkRight, nRight);
 }
 
 // Each row is written left to right, in the order of its memory.
@@ -227,6 +289,9 @@ void PixelBatch::WriteRows(uchar* bits, qsizetype nStep, int nTop, int nEnd) {
             case Run::COPY:
                 std::memcpy(pixel, run.pSource, std::size_t(run.nWidth) * PIXEL_BYTES);
                 run.pSource += run.nSourceStep;
+                break;
+            case Run::INKED:
+                WriteInked(row, run, y);
                 break;
             }
         }

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRgb>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace framework {
@@ -21,6 +22,22 @@ public:
     // the image's format and stay unchanged until the writes are made.
     void Copy(const QRect& area, const QImage& source, QPoint from);
 
+    // Where a picture of ink on one colour holds anything else: in each of its rows, from
+    // the first such pixel to one past the last; nLeft == nRight where a row holds none.
+    struct InkSpan {
+        int nLeft;
+        int nRight;
+    };
+    using InkRows = std::vector<InkSpan>;
+    static InkRows InkOf(const QImage& picture, QRgb blank);
+    // Writes the colour over the area, and the picture where it lies inside the area, its
+    // top left at the given point. The picture is in the image's format, holds the colour
+    // outside its ink, and stays unchanged until the writes are made. Only the ink is
+    // copied: a label's picture written with the face it stands on costs the face's fill
+    // and its ink, and the rows of the face above and below the label are one band with it.
+    void CopyInk(const QRect& area, QRgb rgb, const QImage& picture, QPoint at,
+                 std::shared_ptr<const InkRows> ink);
+
     bool IsEmpty() const { return m_writes.empty(); }
     // Makes every write held, as if one after another in the order given, and forgets them.
     void WriteTo(QImage& image);
@@ -32,6 +49,11 @@ private:
         QRgb rgb;
         const uchar* pSource; // the source's pixel for the area's top left; null for a fill
         qsizetype nSourceStep;
+        // For a picture's ink, where its rows' ink lies; pSource is then its top left pixel,
+        // which lands at the given point.
+        const InkSpan* pInk;
+        int nInkRows;
+        QPoint at;
     };
     using WriteIndex = std::uint32_t;
     // A piece of a band's rows where one write shows, the last given over it.
@@ -46,13 +68,18 @@ private:
             COLOUR, // one colour
             FEW,    // a few pixels, the same in every row
             COPY,   // pixels copied from a source that moves down a row with every row
+            INKED,  // one colour, and in some rows a picture's ink over it
         };
         Kind kind;
         int nLeft;
         int nWidth;
         QRgb rgb;
-        const uchar* pSource; // for the band's first row
+        const uchar* pSource; // for the band's first row; for INKED, the picture's top left
         qsizetype nSourceStep;
+        // For INKED: the picture's ink, and its top left in the image.
+        const InkSpan* pInk;
+        int nInkRows;
+        QPoint at;
     };
 
     void MakeBands(int nHeight);
@@ -61,9 +88,11 @@ private:
     void Lay(int nLeft, int nRight, WriteIndex nWrite);
     void MakeRuns(int nTop);
     void WriteRows(uchar* bits, qsizetype nStep, int nTop, int nEnd);
+    static void WriteInked(uchar* row, const Run& run, int y);
 
     std::vector<Write> m_writes;
     std::vector<QImage> m_sources; // held until written, so that their pixels stay
+    std::vector<std::shared_ptr<const InkRows>> m_inks; // likewise
     // Kept from paint to paint and band to band, so that a band costs no allocation.
     std::vector<int> m_edges; // the rows where bands start, and where the last ends
     // Zero between writes; while they are laid out, which band starts at each row where one does.

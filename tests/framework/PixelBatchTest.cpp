@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,17 +15,22 @@ using framework::PixelBatch;
 // A write as the painter would make it, one after another: the truth the batch must match.
 struct Write {
     QRect area;
-    QRgb rgb = 0;     // a fill when there is no source
-    int nSource = -1; // index into the sources
-    QPoint from;
+    QRgb rgb = 0;     // a fill when there is no source, and the colour under a picture's ink
+    int nSource = -1; // index into the sources, or into the pictures of ink
+    QPoint from;      // for a copy; for a picture of ink, where its top left lands
+    bool bInk = false;
 };
 
 Write Filled(QRect area, QRgb rgb) {
-    return {area, rgb, -1, {}};
+    return {area, rgb, -1, {}, false};
 }
 
 Write Copied(QRect area, int nSource, QPoint from) {
-    return {area, 0, nSource, from};
+    return {area, 0, nSource, from, false};
+}
+
+Write Inked(QRect area, QRgb rgb, int nPicture, QPoint at) {
+    return {area, rgb, nPicture, at, true};
 }
 
 // Every pixel different, so that a pixel written from the wrong place or not kept shows.
@@ -36,33 +42,72 @@ QImage Patterned(QSize size, QImage::Format format, QRgb seed) {
     return image;
 }
 
-QImage Painted(QImage image, const std::vector<Write>& writes, const std::vector<QImage>& sources) {
+// Ink on a colour, as a label's picture is: ink in its first and last rows, as in a picture
+// cropped to its ink, or rows of none above and below; rows of none between; ink that
+// reaches the picture's left or right edge; and rows with two strokes apart.
+QImage InkOn(QSize size, QImage::Format format, QRgb rgb, QRgb seed, bool bCropped) {
+    QImage picture(size, format);
+    picture.fill(QColor::fromRgba(rgb));
+    const QImage ink = Patterned(size, format, seed);
+    const int nWidth = size.width(), nHeight = size.height();
+    for (int y = 0; y < nHeight; ++y) {
+        if (y % 7 == 3 || (!bCropped && (y == 0 || y + 1 == nHeight)))
+            continue;
+        const int nLeft = y % 5 == 1 ? 0 : (y * 7) % (nWidth / 2);
+        const int nRight = y % 5 == 2 ? nWidth : nWidth - (y * 3) % (nWidth / 3) - 1;
+        for (int x = nLeft; x < nRight; ++x)
+            if (y % 3 != 0 || x < nWidth / 3 || x > 2 * nWidth / 3) // two strokes in some rows
+                picture.setPixel(x, y, ink.pixel(x, y));
+    }
+    return picture;
+}
+
+struct Sources {
+    std::vector<QImage> copied;
+    std::vector<QImage> inked;
+    QRgb inkedOn = 0;
+};
+
+QImage Painted(QImage image, const std::vector<Write>& writes, const Sources& sources) {
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const Write& write : writes) {
-        if (write.nSource < 0)
+        if (write.bInk) {
             painter.fillRect(write.area, QColor::fromRgba(write.rgb));
-        else
-            painter.drawImage(write.area, sources[write.nSource],
+            painter.setClipRect(write.area);
+            painter.drawImage(write.from, sources.inked[write.nSource]);
+            painter.setClipping(false);
+        } else if (write.nSource < 0) {
+            painter.fillRect(write.area, QColor::fromRgba(write.rgb));
+        } else {
+            painter.drawImage(write.area, sources.copied[write.nSource],
                               QRect(write.from, write.area.size()));
+        }
     }
     return image;
 }
 
-QImage Batched(QImage image, const std::vector<Write>& writes, const std::vector<QImage>& sources,
+QImage Batched(QImage image, const std::vector<Write>& writes, const Sources& sources,
                PixelBatch& batch) {
+    std::vector<std::shared_ptr<const PixelBatch::InkRows>> inks;
+    for (const QImage& picture : sources.inked)
+        inks.push_back(std::make_shared<const PixelBatch::InkRows>(
+            PixelBatch::InkOf(picture, sources.inkedOn)));
     for (const Write& write : writes) {
-        if (write.nSource < 0)
+        if (write.bInk)
+            batch.CopyInk(write.area, write.rgb, sources.inked[write.nSource], write.from,
+                          inks[write.nSource]);
+        else if (write.nSource < 0)
             batch.Fill(write.area, write.rgb);
         else
-            batch.Copy(write.area, sources[write.nSource], write.from);
+            batch.Copy(write.area, sources.copied[write.nSource], write.from);
     }
     batch.WriteTo(image);
     EXPECT_TRUE(batch.IsEmpty());
     return image;
 }
 
-QImage Batched(QImage image, const std::vector<Write>& writes, const std::vector<QImage>& sources) {
+QImage Batched(QImage image, const std::vector<Write>& writes, const Sources& sources) {
     PixelBatch batch;
     return Batched(std::move(image), writes, sources, batch);
 }
@@ -118,10 +163,26 @@ TEST(PixelBatchTest, WritesAsIfOneAfterAnotherInTheOrderGiven) {
         {"a copy over a copy, and a copy at the image's edges",
          {Copied(QRect(0, 0, 20, 12), 0, {0, 0}), Copied(QRect(8, 4, 10, 10), 1, {5, 6}),
           Copied(QRect(44, 28, 20, 12), 1, {0, 0})}},
+        {"a picture's ink with its colour over a wider and taller area, as a label on its face",
+         {Filled(QRect(0, 0, 64, 40), GREY), Inked(QRect(2, 2, 60, 36), GREEN, 0, {10, 8})}},
+        {"a picture's ink on an area that cuts it on every side",
+         {Inked(QRect(14, 11, 18, 12), GREEN, 0, {10, 8})}},
+        {"a picture's ink at the image's edges",
+         {Inked(QRect(0, 0, 64, 40), GREEN, 0, {0, 0}),
+          Inked(QRect(30, 16, 34, 24), GREEN, 1, {34, 20})}},
+        {"fills and edges over a picture's ink, and a second picture beside the first",
+         {Inked(QRect(1, 1, 62, 38), GREEN, 0, {3, 4}),
+          Inked(QRect(34, 1, 29, 38), GREEN, 1, {34, 10}), Filled(QRect(1, 1, 1, 38), RED),
+          Filled(QRect(0, 10, 64, 2), BLUE), Filled(QRect(20, 0, 3, 40), GREY)}},
+        {"a picture's ink over a copy, and a copy over the ink",
+         {Copied(QRect(0, 0, 30, 20), 0, {0, 0}), Inked(QRect(5, 5, 30, 25), GREEN, 1, {8, 6}),
+          Copied(QRect(12, 12, 6, 6), 1, {1, 1})}},
     };
     for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-        const std::vector<QImage> sources{Patterned({30, 20}, format, 77),
-                                          Patterned({30, 20}, format, 991)};
+        const Sources sources{
+            {Patterned({30, 20}, format, 77), Patterned({30, 20}, format, 991)},
+            {InkOn({30, 20}, format, GREEN, 5, true), InkOn({24, 17}, format, GREEN, 61, false)},
+            GREEN};
         const QImage before = Patterned(IMAGE_SIZE, format, 5);
         for (const auto& c : cases) {
             const QImage expected = Painted(before, c.writes, sources);
@@ -139,7 +200,10 @@ TEST(PixelBatchTest, RandomWritesMatchThePainter) {
     auto between = [&](int nLow, int nHigh) {
         return std::uniform_int_distribution<int>(nLow, nHigh)(random);
     };
-    const std::vector<QImage> sources{Patterned({40, 40}, QImage::Format_RGB32, 13)};
+    const Sources sources{{Patterned({40, 40}, QImage::Format_RGB32, 13)},
+                          {InkOn({40, 30}, QImage::Format_RGB32, GREEN, 3, true),
+                           InkOn({25, 20}, QImage::Format_RGB32, GREEN, 8, false)},
+                          GREEN};
     // One batch for every round, as a window keeps one: what a round leaves in it must not
     // reach the next, on a picture of another height either.
     PixelBatch batch;
@@ -158,6 +222,10 @@ TEST(PixelBatchTest, RandomWritesMatchThePainter) {
             if (between(0, 4) == 0 && nWidth <= 40 && nHeight <= 40) {
                 write.nSource = 0;
                 write.from = QPoint(between(0, 40 - nWidth), between(0, 40 - nHeight));
+            } else if (between(0, 3) == 0) {
+                // Anywhere, over the area or not.
+                write = Inked(write.area, GREEN, between(0, 1),
+                              {between(-20, size.width() - 20), between(-15, size.height() - 15)});
             } else {
                 write.rgb = 0xff000000u | QRgb(between(0, 3) * 0x404040);
             }
@@ -170,20 +238,29 @@ TEST(PixelBatchTest, RandomWritesMatchThePainter) {
 }
 
 // A window's pictures of its labels may be dropped while copies of them wait to be written:
-// the batch holds each source until it is written.
+// the batch holds each source, and each picture's ink, until it is written.
 TEST(PixelBatchTest, ASourceGoneBeforeTheWritesAreMadeIsStillCopied) {
     const QImage before = Patterned(IMAGE_SIZE, QImage::Format_RGB32, 3);
     const QImage source = Patterned({30, 20}, QImage::Format_RGB32, 77);
+    const QImage picture = InkOn({20, 14}, QImage::Format_RGB32, GREEN, 9, true);
     const QRect area(5, 6, 30, 20);
+    const QRect inkArea(40, 2, 20, 14);
     PixelBatch batch;
     batch.Copy(QRect(0, 0, 4, 4), Patterned({4, 4}, QImage::Format_RGB32, 11), {0, 0});
     batch.Copy(area, source.copy(), {0, 0}); // its pixels freed but for the batch
+    batch.CopyInk(inkArea, GREEN, picture.copy(), inkArea.topLeft(),
+                  std::make_shared<const PixelBatch::InkRows>(PixelBatch::InkOf(picture, GREEN)));
     // Whatever takes the freed memory writes over it.
     const QImage reuse = Patterned({30, 20}, QImage::Format_RGB32, 5000);
+    const QImage reuseInk = Patterned({20, 14}, QImage::Format_RGB32, 6000);
+    const std::vector<PixelBatch::InkSpan> reuseSpans(14, PixelBatch::InkSpan{0, 0});
     QImage image = before;
     batch.WriteTo(image);
     EXPECT_EQ(image.copy(area), source);
+    EXPECT_EQ(image.copy(inkArea), picture);
     EXPECT_FALSE(reuse.isNull());
+    EXPECT_FALSE(reuseInk.isNull());
+    EXPECT_EQ(reuseSpans.size(), 14u);
 }
 
 TEST(PixelBatchTest, ClearedWritesAreNotMade) {

@@ -207,21 +207,24 @@ void PixelBatch::MakeRuns(int nTop) {
         const int nWidth = piece.nRight - piece.nLeft;
         Run& run = m_runs[m_nRuns];
         if (write.pInk != nullptr) {
-            run = {Run::INKED,        piece.nLeft, nWidth,         write.rgb, write.pSource,
-                   write.nSourceStep, write.pInk,  write.nInkRows, write.at};
+            run = {.kind = Run::INKED,
+                   .nLeft = piece.nLeft,
+                   .nWidth = nWidth,
+                   .rgb = write.rgb,
+                   .pSource = write.pSource,
+                   .nSourceStep = write.nSourceStep,
+                   .pInk = write.pInk,
+                   .nInkRows = write.nInkRows,
+                   .at = write.at};
         } else if (write.pSource != nullptr) {
-            run = {Run::COPY,
-                   piece.nLeft,
-                   nWidth,
-                   0,
-                   write.pSource + (nTop - write.area.top()) * write.nSourceStep +
-                       (piece.nLeft - write.area.left()) * PIXEL_BYTES,
-                   write.nSourceStep,
-                   nullptr,
-                   0,
-                   {}};
+            run = {.kind = Run::COPY,
+                   .nLeft = piece.nLeft,
+                   .nWidth = nWidth,
+                   .pSource = write.pSource + (nTop - write.area.top()) * write.nSourceStep +
+                              (piece.nLeft - write.area.left()) * PIXEL_BYTES,
+                   .nSourceStep = write.nSourceStep};
         } else if (nWidth > SHORT_RUN) {
-            run = {Run::COLOUR, piece.nLeft, nWidth, write.rgb, nullptr, 0, nullptr, 0, {}};
+            run = {.kind = Run::COLOUR, .nLeft = piece.nLeft, .nWidth = nWidth, .rgb = write.rgb};
         } else {
             std::fill_n(pShort, nWidth, write.rgb);
             const bool bJoins = previous != nullptr && previous->kind == Run::FEW &&
@@ -231,16 +234,39 @@ void PixelBatch::MakeRuns(int nTop) {
                 pShort += nWidth;
                 continue;
             }
-            run = {Run::FEW, piece.nLeft, nWidth, 0, reinterpret_cast<const uchar*>(pShort),
-                   0,        nullptr,     0,      {}};
+            run = {.kind = Run::FEW,
+                   .nLeft = piece.nLeft,
+                   .nWidth = nWidth,
+                   .pSource = reinterpret_cast<const uchar*>(pShort)};
             pShort += nWidth;
         }
         previous = &run;
         ++m_nRuns;
     }
-    for (Run& run : std::span(m_runs.data(), m_nRuns))
+    AttachTails();
+}
+
+// A few pixels that follow a longer run are written as its tail: a run less to go through in
+// every row.
+void PixelBatch::AttachTails() {
+    std::size_t nKept = 0;
+    for (std::size_t i = 0; i < m_nRuns; ++i) {
+        Run& run = m_runs[i];
         if (run.kind == Run::FEW && run.nWidth > FEW_PIXELS)
             run.kind = Run::COPY; // the same pixels in every row: a source that stays put
+        Run* previous = nKept > 0 ? &m_runs[nKept - 1] : nullptr;
+        // Runs of a few pixels side by side were joined, and what follows a tail starts after
+        // it: a run that ends where this starts is a longer one, with no tail yet.
+        const bool bTail = run.kind == Run::FEW && previous != nullptr &&
+                           previous->nLeft + previous->nWidth == run.nLeft;
+        if (bTail) {
+            previous->pTail = run.pSource;
+            previous->nTail = run.nWidth;
+        } else {
+            m_runs[nKept++] = run;
+        }
+    }
+    m_nRuns = nKept;
 }
 
 // The run's colour, with the part of the picture's row between its ink's ends copied over
@@ -294,6 +320,8 @@ void PixelBatch::WriteRows(uchar* bits, qsizetype nStep, int nTop, int nEnd) {
                 WriteInked(row, run, y);
                 break;
             }
+            if (run.nTail != 0)
+                CopyFew(pixel + run.nWidth * PIXEL_BYTES, run.pTail, run.nTail);
         }
     }
 }

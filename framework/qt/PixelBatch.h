@@ -73,13 +73,18 @@ private:
         Kind kind;
         int nLeft;
         int nWidth;
-        QRgb rgb;
-        const uchar* pSource; // for the band's first row; for INKED, the picture's top left
-        qsizetype nSourceStep;
+        QRgb rgb = 0;
+        const uchar* pSource =
+            nullptr; // for the band's first row; for INKED, the picture's top left
+        qsizetype nSourceStep = 0;
         // For INKED: the picture's ink, and its top left in the image.
-        const InkSpan* pInk;
-        int nInkRows;
-        QPoint at;
+        const InkSpan* pInk = nullptr;
+        int nInkRows = 0;
+        QPoint at = {};
+        // A few pixels right after the run, the same in every row, written with it: the
+        // edges' lines and the gaps that follow each square's face.
+        const uchar* pTail = nullptr;
+        int nTail = 0;
     };
 
     void MakeBands(int nHeight);
@@ -87,6 +92,7 @@ private:
     void LayPieces();
     void Lay(int nLeft, int nRight, WriteIndex nWrite);
     void MakeRuns(int nTop);
+    void AttachTails();
     void WriteRows(uchar* bits, qsizetype nStep, int nTop, int nEnd);
     static void WriteInked(uchar* row, const Run& run, int y);
 

@@ -328,8 +328,8 @@ void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
         canvas.batch.Fill(Intersect(part, area), rgb);
 }
 
-// The label's picture lands with its top left at the given point, and the colour it was made on
-// over the rest of the area.
+// The label lands with its picture's top left at the given point, and the colour it was made on
+// over the rest of the area: its ink is written from the picture's runs of colour.
 void BackingSurface::CopyLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at) {
     QImage& image = canvas.image;
     if (!canvas.bPlain || label.pixels.format() != image.format() ||
@@ -339,8 +339,7 @@ void BackingSurface::CopyLabel(Canvas& canvas, const QRect& area, const Label& l
     }
     const QRect rect = area.translated(canvas.offset);
     for (const QRect& part : canvas.clip)
-        canvas.batch.CopyInk(Intersect(part, rect), label.on, label.pixels, at + canvas.offset,
-                             label.ink);
+        canvas.batch.DrawInk(Intersect(part, rect), label.on, at + canvas.offset, label.ink);
 }
 
 // The source, in the pixels' own format, lands with its top left at the given point.
@@ -474,7 +473,7 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
         true, pixels.copy(ink), on, QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr, {}, {}};
     label.pixels.setDevicePixelRatio(dpr);
     label.size = label.pixels.deviceIndependentSize();
-    label.ink = std::make_shared<const PixelBatch::InkRows>(PixelBatch::InkOf(label.pixels, blank));
+    label.ink = std::make_shared<const PixelBatch::Ink>(PixelBatch::InkOf(label.pixels, blank));
     return label;
 }
 

@@ -66,7 +66,7 @@ private:
         QRgb on = 0;         // that colour
         QPointF offset;      // from the rectangle's top left
         QSizeF size;
-        std::shared_ptr<const PixelBatch::InkRows> ink; // where the picture is not that colour
+        std::shared_ptr<const PixelBatch::Ink> ink; // the picture's ink, written without it
     };
     // A rectangle of the client area known to hold one colour, and nothing drawn over it.
     struct Solid {

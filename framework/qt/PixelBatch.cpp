@@ -39,7 +39,7 @@ inline void CopyFew(uchar* to, const uchar* from, int nPixels) {
 
 void PixelBatch::Fill(const QRect& area, QRgb rgb) {
     if (!area.isEmpty())
-        m_writes.push_back({area, rgb, nullptr, 0, nullptr, 0, {}});
+        m_writes.push_back({area, rgb, nullptr, 0, nullptr, {}});
 }
 
 void PixelBatch::Copy(const QRect& area, const QImage& source, QPoint from) {
@@ -47,35 +47,45 @@ void PixelBatch::Copy(const QRect& area, const QImage& source, QPoint from) {
         return;
     const qsizetype nSourceStep = source.bytesPerLine();
     const uchar* pSource = source.constBits() + from.y() * nSourceStep + from.x() * PIXEL_BYTES;
-    m_writes.push_back({area, 0, pSource, nSourceStep, nullptr, 0, {}});
+    m_writes.push_back({area, 0, pSource, nSourceStep, nullptr, {}});
     if (m_sources.empty() || m_sources.back().constBits() != source.constBits())
         m_sources.push_back(source);
 }
 
-PixelBatch::InkRows PixelBatch::InkOf(const QImage& picture, QRgb blank) {
-    InkRows ink(std::size_t(std::max(picture.height(), 0)), InkSpan{0, 0});
+// Each row's ink, from its first pixel that is not the blank one to its last, cut into runs of
+// one colour.
+PixelBatch::Ink PixelBatch::InkOf(const QImage& picture, QRgb blank) {
+    Ink ink;
+    ink.rows.reserve(std::size_t(std::max(picture.height(), 0)));
     const int nWidth = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         const auto isInk = [&](QRgb pixel) { return pixel != blank; };
+        const auto nFirst = std::uint32_t(ink.runs.size());
         const QRgb* first = std::find_if(row, row + nWidth, isInk);
-        if (first == row + nWidth)
+        if (first == row + nWidth) {
+            ink.rows.push_back({0, 0, nFirst, nFirst});
             continue;
-        const QRgb* last = std::find_if(std::make_reverse_iterator(row + nWidth),
-                                        std::make_reverse_iterator(first), isInk)
-                               .base();
-        ink[std::size_t(y)] = {int(first - row), int(last - row)};
+        }
+        const QRgb* end = std::find_if(std::make_reverse_iterator(row + nWidth),
+                                       std::make_reverse_iterator(first), isInk)
+                              .base();
+        for (const QRgb* pixel = first; pixel != end;) {
+            const QRgb* next = std::find_if(pixel, std::min(pixel + INK_RUN, end),
+                                            [&](QRgb other) { return other != *pixel; });
+            ink.runs.push_back({*pixel, int(next - pixel)});
+            pixel = next;
+        }
+        ink.rows.push_back(
+            {int(first - row), int(end - row), nFirst, std::uint32_t(ink.runs.size())});
     }
     return ink;
 }
 
-void PixelBatch::CopyInk(const QRect& area, QRgb rgb, const QImage& picture, QPoint at,
-                         std::shared_ptr<const InkRows> ink) {
+void PixelBatch::DrawInk(const QRect& area, QRgb rgb, QPoint at, std::shared_ptr<const Ink> ink) {
     if (area.isEmpty())
         return;
-    m_writes.push_back({area, rgb, picture.constBits(), picture.bytesPerLine(), ink->data(),
-                        int(ink->size()), at});
-    m_sources.push_back(picture);
+    m_writes.push_back({area, rgb, nullptr, 0, ink.get(), at});
     m_inks.push_back(std::move(ink));
 }
 
@@ -211,10 +221,9 @@ void PixelBatch::MakeRuns(int nTop) {
                    .nLeft = piece.nLeft,
                    .nWidth = nWidth,
                    .rgb = write.rgb,
-                   .pSource = write.pSource,
-                   .nSourceStep = write.nSourceStep,
-                   .pInk = write.pInk,
-                   .nInkRows = write.nInkRows,
+                   .pInkRows = write.pInk->rows.data(),
+                   .nInkRows = int(write.pInk->rows.size()),
+                   .pInkRuns = write.pInk->runs.data(),
                    .at = write.at};
         } else if (write.pSource != nullptr) {
             run = {.kind = Run::COPY,
@@ -269,8 +278,25 @@ void PixelBatch::AttachTails() {
     m_nRuns = nKept;
 }
 
-// The run's colour, with the part of the picture's row between its ink's ends copied over
-// it: the rest of the row is the colour anyway.
+namespace {
+
+// The ink's runs, each written INK_RUN pixels at a time from where it starts: what goes past
+// a run's end is written over by the next, and past the last by what follows in the row. Runs
+// of sixteen pixels at most cost a few stores and no test of their widths.
+inline void WriteInkRuns(uchar* to, const PixelBatch::InkRun* run, const PixelBatch::InkRun* end) {
+    constexpr int QUAD = 4;
+    static_assert(PixelBatch::INK_RUN % QUAD == 0);
+    for (; run != end; ++run) {
+        const QRgb quad[QUAD] = {run->rgb, run->rgb, run->rgb, run->rgb};
+        for (int i = 0; i < PixelBatch::INK_RUN / QUAD; ++i)
+            std::memcpy(to + i * sizeof(quad), quad, sizeof(quad));
+        to += std::ptrdiff_t(run->nWidth) * PIXEL_BYTES;
+    }
+}
+
+} // namespace
+
+// The run's colour, and the ink's row over it.
 inline void PixelBatch::WriteInked(uchar* row, const Run& run, int y) {
     const int nLeft = run.nLeft, nRight = run.nLeft + run.nWidth;
     auto fill = [&](int nFrom, int nTo) {
@@ -278,22 +304,29 @@ inline void PixelBatch::WriteInked(uchar* row, const Run& run, int y) {
                      static_cast<wchar_t>(run.rgb), std::size_t(nTo - nFrom));
     };
     const int nRow = y - run.at.y();
-    if (nRow < 0 || nRow >= run.nInkRows) {
+    if (nRow < 0 || nRow >= run.nInkRows || run.pInkRows[nRow].nFirst == run.pInkRows[nRow].nEnd) {
         fill(nLeft, nRight);
         return;
     }
-    const InkSpan span = run.pInk[nRow];
-    const int nInkLeft = std::max(run.at.x() + span.nLeft, nLeft);
-    const int nInkRight = std::min(run.at.x() + span.nRight, nRight);
-    if (nInkLeft >= nInkRight) {
-        fill(nLeft, nRight);
+    const InkRow& ink = run.pInkRows[nRow];
+    const InkRun* first = run.pInkRuns + ink.nFirst;
+    const InkRun* end = run.pInkRuns + ink.nEnd;
+    const int nInkLeft = run.at.x() + ink.nLeft, nInkRight = run.at.x() + ink.nRight;
+    // The last run written whole must end inside the run, before its colour that follows.
+    if (nInkLeft >= nLeft && nInkRight + INK_RUN - 1 <= nRight) {
+        fill(nLeft, nInkLeft);
+        WriteInkRuns(row + nInkLeft * PIXEL_BYTES, first, end);
+        fill(nInkRight, nRight);
         return;
     }
-    fill(nLeft, nInkLeft);
-    std::memcpy(row + nInkLeft * PIXEL_BYTES,
-                run.pSource + nRow * run.nSourceStep + (nInkLeft - run.at.x()) * PIXEL_BYTES,
-                std::size_t(nInkRight - nInkLeft) * PIXEL_BYTES);
-    fill(nInkRight, nRight);
+    // Cut by the run's ends, or too near its right end: each part inside, exactly.
+    fill(nLeft, nRight);
+    auto* pixels = reinterpret_cast<QRgb*>(row);
+    for (int x = nInkLeft; first != end; x += first->nWidth, ++first) {
+        const int nFrom = std::max(x, nLeft), nTo = std::min(x + first->nWidth, nRight);
+        if (nFrom < nTo)
+            std::fill(pixels + nFrom, pixels + nTo, first->rgb);
+    }
 }
 
 // Each row is written left to right, in the order of its memory.

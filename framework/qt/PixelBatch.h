@@ -22,21 +22,30 @@ public:
     // the image's format and stay unchanged until the writes are made.
     void Copy(const QRect& area, const QImage& source, QPoint from);
 
-    // Where a picture of ink on one colour holds anything else: in each of its rows, from
-    // the first such pixel to one past the last; nLeft == nRight where a row holds none.
-    struct InkSpan {
-        int nLeft;
-        int nRight;
+    // A picture of ink on one colour, as a label's picture is, kept as each row's runs of one
+    // colour: written from those, the picture is not read at all. Each row keeps where its ink
+    // starts and ends (nLeft == nRight where it has none) and its runs between, none wider than
+    // INK_RUN.
+    static constexpr int INK_RUN = 16;
+    struct InkRun {
+        QRgb rgb;
+        int nWidth;
     };
-    using InkRows = std::vector<InkSpan>;
-    static InkRows InkOf(const QImage& picture, QRgb blank);
-    // Writes the colour over the area, and the picture where it lies inside the area, its
-    // top left at the given point. The picture is in the image's format, holds the colour
-    // outside its ink, and stays unchanged until the writes are made. Only the ink is
-    // copied: a label's picture written with the face it stands on costs the face's fill
-    // and its ink, and the rows of the face above and below the label are one band with it.
-    void CopyInk(const QRect& area, QRgb rgb, const QImage& picture, QPoint at,
-                 std::shared_ptr<const InkRows> ink);
+    struct InkRow {
+        int nLeft;
+        int nRight; // one past the last
+        std::uint32_t nFirst;
+        std::uint32_t nEnd; // the row's runs in Ink::runs
+    };
+    struct Ink {
+        std::vector<InkRow> rows;
+        std::vector<InkRun> runs;
+    };
+    static Ink InkOf(const QImage& picture, QRgb blank);
+    // Writes the colour over the area, and the ink where it lies inside the area, its top left
+    // at the given point. A label written with the face it stands on costs the face's fill and
+    // its ink, and the rows of the face above and below the label are one band with it.
+    void DrawInk(const QRect& area, QRgb rgb, QPoint at, std::shared_ptr<const Ink> ink);
 
     bool IsEmpty() const { return m_writes.empty(); }
     // Makes every write held, as if one after another in the order given, and forgets them.
@@ -49,10 +58,7 @@ private:
         QRgb rgb;
         const uchar* pSource; // the source's pixel for the area's top left; null for a fill
         qsizetype nSourceStep;
-        // For a picture's ink, where its rows' ink lies; pSource is then its top left pixel,
-        // which lands at the given point.
-        const InkSpan* pInk;
-        int nInkRows;
+        const Ink* pInk; // for ink, with its top left here
         QPoint at;
     };
     using WriteIndex = std::uint32_t;
@@ -68,18 +74,18 @@ private:
             COLOUR, // one colour
             FEW,    // a few pixels, the same in every row
             COPY,   // pixels copied from a source that moves down a row with every row
-            INKED,  // one colour, and in some rows a picture's ink over it
+            INKED,  // one colour, and in some rows ink over it
         };
         Kind kind;
         int nLeft;
         int nWidth;
         QRgb rgb = 0;
-        const uchar* pSource =
-            nullptr; // for the band's first row; for INKED, the picture's top left
+        const uchar* pSource = nullptr; // for the band's first row
         qsizetype nSourceStep = 0;
-        // For INKED: the picture's ink, and its top left in the image.
-        const InkSpan* pInk = nullptr;
+        // For INKED: the ink's rows and runs, and its top left in the image.
+        const InkRow* pInkRows = nullptr;
         int nInkRows = 0;
+        const InkRun* pInkRuns = nullptr;
         QPoint at = {};
         // A few pixels right after the run, the same in every row, written with it: the
         // edges' lines and the gaps that follow each square's face.
@@ -97,8 +103,8 @@ private:
     static void WriteInked(uchar* row, const Run& run, int y);
 
     std::vector<Write> m_writes;
-    std::vector<QImage> m_sources; // held until written, so that their pixels stay
-    std::vector<std::shared_ptr<const InkRows>> m_inks; // likewise
+    std::vector<QImage> m_sources;                  // held until written, so that their pixels stay
+    std::vector<std::shared_ptr<const Ink>> m_inks; // held until written
     // Kept from paint to paint and band to band, so that a band costs no allocation.
     std::vector<int> m_edges; // the rows where bands start, and where the last ends
     // Zero between writes; while they are laid out, which band starts at each row where one does.

@@ -44,11 +44,22 @@ QImage Patterned(QSize size, QImage::Format format, QRgb seed) {
 
 // Ink on a colour, as a label's picture is: ink in its first and last rows, as in a picture
 // cropped to its ink, or rows of none above and below; rows of none between; ink that
-// reaches the picture's left or right edge; and rows with two strokes apart.
+// reaches the picture's left or right edge; rows with two strokes apart; and strokes of one
+// colour longer than a run of ink, of a few colours side by side, and of pixels all different.
 QImage InkOn(QSize size, QImage::Format format, QRgb rgb, QRgb seed, bool bCropped) {
     QImage picture(size, format);
     picture.fill(QColor::fromRgba(rgb));
-    const QImage ink = Patterned(size, format, seed);
+    const QImage pattern = Patterned(size, format, seed);
+    auto ink = [&](int x, int y) {
+        switch (y % 4) {
+        case 0:
+            return QRgb(0xff000000);
+        case 1:
+            return (x / 5) % 2 ? QRgb(0xff000000) : QRgb(0xff333333);
+        default:
+            return pattern.pixel(x, y);
+        }
+    };
     const int nWidth = size.width(), nHeight = size.height();
     for (int y = 0; y < nHeight; ++y) {
         if (y % 7 == 3 || (!bCropped && (y == 0 || y + 1 == nHeight)))
@@ -57,7 +68,7 @@ QImage InkOn(QSize size, QImage::Format format, QRgb rgb, QRgb seed, bool bCropp
         const int nRight = y % 5 == 2 ? nWidth : nWidth - (y * 3) % (nWidth / 3) - 1;
         for (int x = nLeft; x < nRight; ++x)
             if (y % 3 != 0 || x < nWidth / 3 || x > 2 * nWidth / 3) // two strokes in some rows
-                picture.setPixel(x, y, ink.pixel(x, y));
+                picture.setPixel(x, y, ink(x, y));
     }
     return picture;
 }
@@ -89,14 +100,13 @@ QImage Painted(QImage image, const std::vector<Write>& writes, const Sources& so
 
 QImage Batched(QImage image, const std::vector<Write>& writes, const Sources& sources,
                PixelBatch& batch) {
-    std::vector<std::shared_ptr<const PixelBatch::InkRows>> inks;
+    std::vector<std::shared_ptr<const PixelBatch::Ink>> inks;
     for (const QImage& picture : sources.inked)
-        inks.push_back(std::make_shared<const PixelBatch::InkRows>(
-            PixelBatch::InkOf(picture, sources.inkedOn)));
+        inks.push_back(
+            std::make_shared<const PixelBatch::Ink>(PixelBatch::InkOf(picture, sources.inkedOn)));
     for (const Write& write : writes) {
         if (write.bInk)
-            batch.CopyInk(write.area, write.rgb, sources.inked[write.nSource], write.from,
-                          inks[write.nSource]);
+            batch.DrawInk(write.area, write.rgb, write.from, inks[write.nSource]);
         else if (write.nSource < 0)
             batch.Fill(write.area, write.rgb);
         else
@@ -237,8 +247,8 @@ TEST(PixelBatchTest, RandomWritesMatchThePainter) {
     }
 }
 
-// A window's pictures of its labels may be dropped while copies of them wait to be written:
-// the batch holds each source, and each picture's ink, until it is written.
+// A window's pictures of its labels, and their ink, may be dropped while copies of them wait
+// to be written: the batch holds each source and each ink until it is written.
 TEST(PixelBatchTest, ASourceGoneBeforeTheWritesAreMadeIsStillCopied) {
     const QImage before = Patterned(IMAGE_SIZE, QImage::Format_RGB32, 3);
     const QImage source = Patterned({30, 20}, QImage::Format_RGB32, 77);
@@ -248,19 +258,18 @@ TEST(PixelBatchTest, ASourceGoneBeforeTheWritesAreMadeIsStillCopied) {
     PixelBatch batch;
     batch.Copy(QRect(0, 0, 4, 4), Patterned({4, 4}, QImage::Format_RGB32, 11), {0, 0});
     batch.Copy(area, source.copy(), {0, 0}); // its pixels freed but for the batch
-    batch.CopyInk(inkArea, GREEN, picture.copy(), inkArea.topLeft(),
-                  std::make_shared<const PixelBatch::InkRows>(PixelBatch::InkOf(picture, GREEN)));
+    batch.DrawInk(inkArea, GREEN, inkArea.topLeft(),
+                  std::make_shared<const PixelBatch::Ink>(PixelBatch::InkOf(picture, GREEN)));
     // Whatever takes the freed memory writes over it.
     const QImage reuse = Patterned({30, 20}, QImage::Format_RGB32, 5000);
-    const QImage reuseInk = Patterned({20, 14}, QImage::Format_RGB32, 6000);
-    const std::vector<PixelBatch::InkSpan> reuseSpans(14, PixelBatch::InkSpan{0, 0});
+    const PixelBatch::Ink reuseInk =
+        PixelBatch::InkOf(InkOn({20, 14}, QImage::Format_RGB32, GREEN, 6000, false), BLUE);
     QImage image = before;
     batch.WriteTo(image);
     EXPECT_EQ(image.copy(area), source);
     EXPECT_EQ(image.copy(inkArea), picture);
     EXPECT_FALSE(reuse.isNull());
-    EXPECT_FALSE(reuseInk.isNull());
-    EXPECT_EQ(reuseSpans.size(), 14u);
+    EXPECT_FALSE(reuseInk.runs.empty());
 }
 
 TEST(PixelBatchTest, ClearedWritesAreNotMade) {

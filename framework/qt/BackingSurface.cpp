@@ -509,12 +509,17 @@ void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFo
         return;
     }
     // Where the fill under the label is still held back, the label is written with it, all
-    // of it, as one: the fill's rows then go on through the label's.
-    const QRect area = solid->bHeld ? solid->rect : touched;
+    // of it, as one: the fill's rows then go on through the label's. Where the fill is on the
+    // screen already, as when a press draws its squares, the picture alone is copied.
+    const bool bWithFill = solid->bHeld;
+    const QRect area = bWithFill ? solid->rect : touched;
     Draw(area, [&](Canvas& canvas) {
         const QPoint atPixel = at.toPoint();
         if (QPointF(atPixel) == at) {
-            CopyLabel(canvas, area, label, atPixel);
+            if (bWithFill)
+                CopyLabel(canvas, area, label, atPixel);
+            else
+                CopyPixels(canvas, label.pixels, atPixel);
             return;
         }
         QPainter painter(&canvas.image);

@@ -330,7 +330,7 @@ void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
 
 // The label lands with its picture's top left at the given point, and the colour it was made on
 // over the rest of the area: its ink is written from the picture's runs of colour.
-void BackingSurface::CopyLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at) {
+void BackingSurface::WriteLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at) {
     QImage& image = canvas.image;
     if (!canvas.bPlain || label.pixels.format() != image.format() ||
         label.pixels.devicePixelRatio() != 1.0) {
@@ -517,7 +517,7 @@ void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFo
         const QPoint atPixel = at.toPoint();
         if (QPointF(atPixel) == at) {
             if (bWithFill)
-                CopyLabel(canvas, area, label, atPixel);
+                WriteLabel(canvas, area, label, atPixel);
             else
                 CopyPixels(canvas, label.pixels, atPixel);
             return;

@@ -94,7 +94,7 @@ private:
     static bool IsPlain(const QImage& image);
     static void FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb);
     static void CopyPixels(Canvas& canvas, const QImage& source, QPoint at);
-    static void CopyLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at);
+    static void WriteLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at);
     Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
     Label RenderLabel(std::string_view text, QSize size, UINT nFormat, const TextStyle& style,
                       QRgb on) const;

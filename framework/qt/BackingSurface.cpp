@@ -332,8 +332,7 @@ void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
 // over the rest of the area: its ink is written from the picture's runs of colour.
 void BackingSurface::WriteLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at) {
     QImage& image = canvas.image;
-    if (!canvas.bPlain || label.pixels.format() != image.format() ||
-        label.pixels.devicePixelRatio() != 1.0) {
+    if (!canvas.bPlain || label.format != image.format() || label.dpr != 1.0) {
         CopyPixels(canvas, label.pixels, at); // the colour is there already
         return;
     }
@@ -453,7 +452,7 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
     const QRect area = TextArea(QFontMetrics(ResolveFont(style.font)), target, flags, string,
                                 (nFormat & DT_NOCLIP) == 0);
     if (area.isEmpty())
-        return Label{true, {}, on, {}, {}, {}};
+        return Label{.bDrawn = true, .on = on};
 
     const qreal dpr = m_widget.devicePixelRatioF();
     QImage pixels(area.size() * dpr, LabelFormat());
@@ -469,12 +468,16 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
     }
     // Only the inked pixels are kept: the copy writes no more than the glyphs cover.
     const QRect ink = InkBounds(pixels, blank);
-    Label label{
-        true, pixels.copy(ink), on, QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr, {}, {}};
-    label.pixels.setDevicePixelRatio(dpr);
-    label.size = label.pixels.deviceIndependentSize();
-    label.ink = std::make_shared<const PixelBatch::Ink>(PixelBatch::InkOf(label.pixels, blank));
-    return label;
+    QImage cropped = pixels.copy(ink);
+    cropped.setDevicePixelRatio(dpr);
+    return Label{.bDrawn = true,
+                 .pixels = cropped,
+                 .on = on,
+                 .offset = QPointF(area.topLeft()) + QPointF(ink.topLeft()) / dpr,
+                 .size = cropped.deviceIndependentSize(),
+                 .ink = std::make_shared<const PixelBatch::Ink>(PixelBatch::InkOf(cropped, blank)),
+                 .format = cropped.format(),
+                 .dpr = dpr};
 }
 
 // The window's own format where its pixels are 32-bit, so that the text blends on the colour as
@@ -496,7 +499,7 @@ void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFo
         DrawTextAsText(text, target, nFormat, style);
         return;
     }
-    if (label.pixels.isNull() || label.on != *under || label.pixels.format() != LabelFormat()) {
+    if (label.pixels.isNull() || label.on != *under || label.format != LabelFormat()) {
         label = RenderLabel(text, target.size(), nFormat, style, *under);
         m_bLabelsMade = true;
     }

@@ -62,11 +62,15 @@ private:
     // at another place round a level otherwise.
     struct Label {
         bool bDrawn = false; // drawn once already, as text
-        QImage pixels;       // on the colour below, cropped to the text's ink; null until made
+        QImage pixels = {};  // on the colour below, cropped to the text's ink; null until made
         QRgb on = 0;         // that colour
-        QPointF offset;      // from the rectangle's top left
-        QSizeF size;
-        std::shared_ptr<const PixelBatch::Ink> ink; // the picture's ink, written without it
+        QPointF offset = {}; // from the rectangle's top left
+        QSizeF size = {};
+        std::shared_ptr<const PixelBatch::Ink> ink = {}; // the picture's ink, written without it
+        // The picture's format and pixel ratio, kept beside it: the picture's own header lies
+        // elsewhere in memory, and a paint would look there for every label it draws.
+        QImage::Format format = QImage::Format_Invalid;
+        qreal dpr = 0;
     };
     // A rectangle of the client area known to hold one colour, and nothing drawn over it.
     struct Solid {

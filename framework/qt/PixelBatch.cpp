@@ -35,6 +35,13 @@ inline void CopyFew(uchar* to, const uchar* from, int nPixels) {
         std::memcpy(to, from, PIXEL_BYTES);
 }
 
+// A run of one colour, by the C library's fill of 32-bit units: its stores are as wide as
+// the processor allows.
+inline void FillColour(uchar* to, QRgb rgb, int nPixels) {
+    static_assert(sizeof(wchar_t) == sizeof(QRgb), "wmemset fills 32-bit pixels");
+    std::wmemset(reinterpret_cast<wchar_t*>(to), static_cast<wchar_t>(rgb), std::size_t(nPixels));
+}
+
 } // namespace
 
 void PixelBatch::Fill(const QRect& area, QRgb rgb) {
@@ -300,8 +307,7 @@ inline void WriteInkRuns(uchar* to, const PixelBatch::InkRun* run, const PixelBa
 inline void PixelBatch::WriteInked(uchar* row, const Run& run, int y) {
     const int nLeft = run.nLeft, nRight = run.nLeft + run.nWidth;
     auto fill = [&](int nFrom, int nTo) {
-        std::wmemset(reinterpret_cast<wchar_t*>(row + nFrom * PIXEL_BYTES),
-                     static_cast<wchar_t>(run.rgb), std::size_t(nTo - nFrom));
+        FillColour(row + nFrom * PIXEL_BYTES, run.rgb, nTo - nFrom);
     };
     const int nRow = y - run.at.y();
     if (nRow < 0 || nRow >= run.nInkRows || run.pInkRows[nRow].nFirst == run.pInkRows[nRow].nEnd) {
@@ -321,17 +327,15 @@ inline void PixelBatch::WriteInked(uchar* row, const Run& run, int y) {
     }
     // Cut by the run's ends, or too near its right end: each part inside, exactly.
     fill(nLeft, nRight);
-    auto* pixels = reinterpret_cast<QRgb*>(row);
     for (int x = nInkLeft; first != end; x += first->nWidth, ++first) {
         const int nFrom = std::max(x, nLeft), nTo = std::min(x + first->nWidth, nRight);
         if (nFrom < nTo)
-            std::fill(pixels + nFrom, pixels + nTo, first->rgb);
+            FillColour(row + nFrom * PIXEL_BYTES, first->rgb, nTo - nFrom);
     }
 }
 
 // Each row is written left to right, in the order of its memory.
 void PixelBatch::WriteRows(uchar* bits, qsizetype nStep, int nTop, int nEnd) {
-    static_assert(sizeof(wchar_t) == sizeof(QRgb), "wmemset fills 32-bit pixels");
     const std::span runs(m_runs.data(), m_nRuns);
     for (int y = nTop; y < nEnd; ++y) {
         uchar* row = bits + y * nStep;
@@ -339,8 +343,7 @@ void PixelBatch::WriteRows(uchar* bits, qsizetype nStep, int nTop, int nEnd) {
             uchar* pixel = row + run.nLeft * PIXEL_BYTES;
             switch (run.kind) {
             case Run::COLOUR:
-                std::wmemset(reinterpret_cast<wchar_t*>(pixel), static_cast<wchar_t>(run.rgb),
-                             std::size_t(run.nWidth));
+                FillColour(pixel, run.rgb, run.nWidth);
                 break;
             case Run::FEW:
                 CopyFew(pixel, run.pSource, run.nWidth);

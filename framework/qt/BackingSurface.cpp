@@ -31,6 +31,12 @@ QRect Intersect(const QRect& a, const QRect& b) {
                  QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
 }
 
+// The smallest rectangle holding both, neither of them empty.
+QRect BoundsOf(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
 bool Intersects(const QRect& a, const QRect& b) {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
            b.top() <= a.bottom() && !a.isEmpty() && !b.isEmpty();
@@ -155,13 +161,15 @@ void BackingSurface::BeginPaint(const QRegion& region, std::optional<QColor> era
 
 void BackingSurface::EndPaint() {
     if (m_pPaintPixels != nullptr)
-        m_batch.WriteTo(*m_pPaintPixels);
-    m_batch.Clear();
+        m_paintBatch.WriteTo(*m_pPaintPixels);
+    m_paintBatch.Clear();
     m_paintRegion = QRegion();
     m_pPaintPixels = nullptr;
     m_bInPaint = false;
-    for (Solid& solid : m_solids)
+    for (Solid& solid : m_solids) {
         solid.bHeld = false;
+        solid.fill.reset();
+    }
     GiveBackLabelScratch();
 }
 
@@ -223,7 +231,7 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
         }
         if (clip.empty())
             return;
-        Canvas canvas{*m_pPaintPixels, IsPlain(*m_pPaintPixels), m_paintOffset, clip, m_batch};
+        Canvas canvas{*m_pPaintPixels, IsPlain(*m_pPaintPixels), m_paintOffset, clip, m_paintBatch};
         drawing(canvas);
         return;
     }
@@ -238,12 +246,12 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
         m_pixelFormat = image->format();
         const std::span<const QRect> clip =
             ClipIn(WindowRect(*image), offset, std::span(&bounded, 1), one, more);
-        Canvas canvas{*image, IsPlain(*image), offset, clip, m_batch};
+        Canvas canvas{*image, IsPlain(*image), offset, clip, m_drawBatch};
         if (!clip.empty())
             drawing(canvas);
-        m_batch.WriteTo(*image);
+        m_drawBatch.WriteTo(*image);
     }
-    m_batch.Clear();
+    m_drawBatch.Clear();
     store->endPaint();
     ScheduleFlush(windowRect);
     GiveBackLabelScratch();
@@ -315,27 +323,35 @@ void BackingSurface::Clip(QPainter& painter, Canvas& canvas) {
     painter.translate(canvas.offset);
 }
 
-void BackingSurface::FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb) {
+std::optional<PixelBatch::Held> BackingSurface::FillPixels(Canvas& canvas, const QRect& rect,
+                                                           QRgb rgb) {
     QImage& image = canvas.image;
     if (!canvas.bPlain) {
         QPainter painter(&image);
         Clip(painter, canvas);
         painter.fillRect(rect, QColor::fromRgb(rgb));
-        return;
+        return std::nullopt;
     }
     const QRect area = rect.translated(canvas.offset);
+    if (canvas.clip.size() == 1)
+        return canvas.batch.Fill(Intersect(canvas.clip.front(), area), rgb);
     for (const QRect& part : canvas.clip)
         canvas.batch.Fill(Intersect(part, area), rgb);
+    return std::nullopt;
 }
 
 // The label lands with its picture's top left at the given point, and the colour it was made on
 // over the rest of the area: its ink is written from the picture's runs of colour.
-void BackingSurface::WriteLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at) {
+void BackingSurface::WriteLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at,
+                                const Solid& solid) {
     QImage& image = canvas.image;
     if (!canvas.bPlain || label.format != image.format() || label.dpr != 1.0) {
         CopyPixels(canvas, label.pixels, at); // the colour is there already
         return;
     }
+    // Nothing drawn since the face's fill touched the label's pixels: the ink goes with it.
+    if (solid.fill && canvas.batch.InkFill(*solid.fill, label.on, at + canvas.offset, label.ink))
+        return;
     const QRect rect = area.translated(canvas.offset);
     for (const QRect& part : canvas.clip)
         canvas.batch.DrawInk(Intersect(part, rect), label.on, at + canvas.offset, label.ink);
@@ -362,10 +378,7 @@ void BackingSurface::FillSolidRect(const CRect& rect, COLORREF crColor) {
         return;
     const QRect area = ToQRect(rect);
     const QRgb rgb = ToQColor(crColor).rgb();
-    Draw(area, [&](Canvas& canvas) {
-        FillPixels(canvas, area, rgb);
-        AddSolid(canvas, area, rgb);
-    });
+    Draw(area, [&](Canvas& canvas) { AddSolid(canvas, area, rgb, FillPixels(canvas, area, rgb)); });
 }
 
 void BackingSurface::DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) {
@@ -520,7 +533,7 @@ void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFo
         const QPoint atPixel = at.toPoint();
         if (QPointF(atPixel) == at) {
             if (bWithFill)
-                WriteLabel(canvas, area, label, atPixel);
+                WriteLabel(canvas, area, label, atPixel, *solid);
             else
                 CopyPixels(canvas, label.pixels, atPixel);
             return;
@@ -556,36 +569,46 @@ std::optional<QRgb> BackingSurface::SolidUnder(const QRect& rect) const {
     return solid != nullptr ? std::optional(solid->rgb) : std::nullopt;
 }
 
+// The solid rectangles do not overlap, and the one a drawing asks about is mostly the last
+// filled: the search goes from the end.
 const BackingSurface::Solid* BackingSurface::SolidHolding(const QRect& rect) const {
-    for (const Solid& solid : m_solids)
-        if (solid.rect.contains(rect))
-            return &solid;
+    for (auto it = m_solids.rbegin(); it != m_solids.rend(); ++it)
+        if (it->rect.contains(rect))
+            return &*it;
     return nullptr;
 }
 
 // What a fill left visible is solid where the clip is one rectangle.
-void BackingSurface::AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb) {
+void BackingSurface::AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb,
+                              std::optional<PixelBatch::Held> fill) {
     for (const QRect& rect : canvas.clip)
         ForgetSolid(Intersect(rect.translated(-canvas.offset), area));
     if (canvas.clip.size() == 1)
-        m_solids.push_back(
-            {Intersect(canvas.clip.front().translated(-canvas.offset), area), rgb, m_bInPaint});
+        m_solids.push_back({Intersect(canvas.clip.front().translated(-canvas.offset), area), rgb,
+                            m_bInPaint, m_bInPaint ? fill : std::nullopt});
 }
 
 // What is drawn over a solid rectangle leaves of it the largest rectangle it did not touch:
 // the part above, below, to the left or to the right of what was drawn. Each solid rectangle
 // takes the drawings in turn, so that one pass serves a drawing of several parts.
 void BackingSurface::ForgetSolid(std::span<const QRect> touched) {
-    std::size_t nKept = 0;
-    for (std::size_t i = 0; i < m_solids.size(); ++i) {
-        QRect rect = m_solids[i].rect;
+    // A board holds a solid rectangle for each square, and a drawing touches one square: the
+    // others are passed over by one test of the drawing's bounds.
+    QRect bounds;
+    for (const QRect& drawn : touched)
+        if (!drawn.isEmpty())
+            bounds = bounds.isNull() ? drawn : BoundsOf(bounds, drawn);
+    bool bAnyGone = false;
+    for (Solid& solid : m_solids) {
+        if (!Intersects(solid.rect, bounds))
+            continue;
         for (const QRect& drawn : touched)
-            if (Intersects(rect, drawn)) // false once nothing of it is left
-                rect = LargestUntouched(rect, drawn);
-        if (!rect.isEmpty())
-            m_solids[nKept++] = {rect, m_solids[i].rgb, m_solids[i].bHeld};
+            if (Intersects(solid.rect, drawn)) // false once nothing of it is left
+                solid.rect = LargestUntouched(solid.rect, drawn);
+        bAnyGone = bAnyGone || solid.rect.isEmpty();
     }
-    m_solids.erase(m_solids.begin() + std::ptrdiff_t(nKept), m_solids.end());
+    if (bAnyGone)
+        std::erase_if(m_solids, [](const Solid& solid) { return solid.rect.isEmpty(); });
 }
 
 QRect BackingSurface::LargestUntouched(const QRect& solid, const QRect& touched) {

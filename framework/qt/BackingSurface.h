@@ -77,6 +77,7 @@ private:
         QRect rect;
         QRgb rgb;
         bool bHeld; // filled in this paint, and its pixels not written yet
+        std::optional<PixelBatch::Held> fill; // the fill's write in the paint, while held
     };
     using LabelKey = std::tuple<std::string, std::string, LONG, LONG, BYTE, BYTE, BYTE, int, int,
                                 UINT, COLORREF, bool, COLORREF>;
@@ -96,9 +97,11 @@ private:
                                          std::vector<QRect>& more);
     static void Clip(QPainter& painter, Canvas& canvas);
     static bool IsPlain(const QImage& image);
-    static void FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb);
+    // The fill's one write in the batch, where it made one.
+    static std::optional<PixelBatch::Held> FillPixels(Canvas& canvas, const QRect& rect, QRgb rgb);
     static void CopyPixels(Canvas& canvas, const QImage& source, QPoint at);
-    static void WriteLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at);
+    static void WriteLabel(Canvas& canvas, const QRect& area, const Label& label, QPoint at,
+                           const Solid& solid);
     Label& LabelFor(std::string_view text, QSize size, UINT nFormat, const TextStyle& style);
     Label RenderLabel(std::string_view text, QSize size, UINT nFormat, const TextStyle& style,
                       QRgb on) const;
@@ -107,7 +110,8 @@ private:
                         const TextStyle& style);
     std::optional<QRgb> SolidUnder(const QRect& rect) const;
     const Solid* SolidHolding(const QRect& rect) const;
-    void AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb);
+    void AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb,
+                  std::optional<PixelBatch::Held> fill);
     void ForgetSolid(const QRect& touched) { ForgetSolid(std::span(&touched, 1)); }
     void ForgetSolid(std::span<const QRect> touched);
     static QRect LargestUntouched(const QRect& solid, const QRect& touched);
@@ -124,7 +128,10 @@ private:
     QRect m_paintWindow;              // their extent
     QRegion m_unflushed;              // in the window's coordinates
     std::vector<Solid> m_solids;
-    PixelBatch m_batch;
+    // A paint event's writes, and those of a drawing outside one, apart: each keeps the layout
+    // of its last rows, and a board repainted whole draws the same rectangles every time.
+    PixelBatch m_paintBatch;
+    PixelBatch m_drawBatch;
     bool m_bLabelsMade = false; // since the last drawing ended
     // The window's pixels' format when last seen, for the labels' pictures.
     QImage::Format m_pixelFormat = QImage::Format_ARGB32_Premultiplied;

@@ -44,9 +44,11 @@ inline void FillColour(uchar* to, QRgb rgb, int nPixels) {
 
 } // namespace
 
-void PixelBatch::Fill(const QRect& area, QRgb rgb) {
-    if (!area.isEmpty())
-        m_writes.push_back({area, rgb, nullptr, 0, nullptr, {}});
+std::optional<PixelBatch::Held> PixelBatch::Fill(const QRect& area, QRgb rgb) {
+    if (area.isEmpty())
+        return std::nullopt;
+    m_writes.push_back({area, rgb, nullptr, 0, nullptr, {}});
+    return Held{m_nBatch, m_writes.size() - 1};
 }
 
 void PixelBatch::Copy(const QRect& area, const QImage& source, QPoint from) {
@@ -96,7 +98,20 @@ void PixelBatch::DrawInk(const QRect& area, QRgb rgb, QPoint at, std::shared_ptr
     m_inks.push_back(std::move(ink));
 }
 
+bool PixelBatch::InkFill(const Held& fill, QRgb rgb, QPoint at, std::shared_ptr<const Ink> ink) {
+    if (fill.nBatch != m_nBatch || fill.nWrite >= m_writes.size())
+        return false;
+    Write& write = m_writes[fill.nWrite];
+    if (write.pSource != nullptr || write.pInk != nullptr || write.rgb != rgb)
+        return false;
+    write.pInk = ink.get();
+    write.at = at;
+    m_inks.push_back(std::move(ink));
+    return true;
+}
+
 void PixelBatch::Clear() {
+    ++m_nBatch;
     m_writes.clear();
     m_sources.clear();
     m_inks.clear();
@@ -104,25 +119,66 @@ void PixelBatch::Clear() {
 
 // The picture is cut into bands of rows that the same writes cross; every row of a band
 // holds the same runs. Going down, a band takes the writes crossing the one above, less those
-// that ended and with those that start.
+// that ended and with those that start. The bands' pieces depend on the writes' rectangles
+// alone: when those are the last ones laid out, the pieces laid then serve again.
 void PixelBatch::WriteTo(QImage& image) {
     if (m_writes.empty())
         return;
     uchar* bits = image.bits();
     const qsizetype nStep = image.bytesPerLine();
-    MakeBands(image.height());
-    m_crossing.clear();
+    const bool bLaidOut = LaidOutAlready();
+    if (!bLaidOut) {
+        MakeBands(image.height());
+        m_crossing.clear();
+        m_laidAreas.clear();
+        m_laidPieces.clear();
+        m_laidBandEnds.clear();
+        m_bKeepingLayout = true;
+    }
     // Each write laid adds at most two pieces, and a piece is at most one run.
     m_pieces.resize(2 * m_writes.size() + 1);
     m_runs.resize(m_pieces.size());
     m_short.resize(std::size_t(SHORT_RUN) * m_pieces.size());
     for (std::size_t nBand = 0; nBand + 1 < m_edges.size(); ++nBand) {
-        UpdateCrossing(nBand);
-        LayPieces();
-        MakeRuns(m_edges[nBand]);
+        std::span<const Piece> pieces;
+        if (bLaidOut) {
+            const std::size_t nFirst = nBand == 0 ? 0 : m_laidBandEnds[nBand - 1];
+            pieces = std::span(m_laidPieces).subspan(nFirst, m_laidBandEnds[nBand] - nFirst);
+        } else {
+            UpdateCrossing(nBand);
+            LayPieces();
+            pieces = std::span(m_pieces.data(), m_nPieces);
+            KeepLayout(pieces);
+        }
+        MakeRuns(m_edges[nBand], pieces);
         WriteRows(bits, nStep, m_edges[nBand], m_edges[nBand + 1]);
     }
+    if (m_bKeepingLayout && !bLaidOut)
+        for (const Write& write : m_writes)
+            m_laidAreas.push_back(write.area);
     Clear();
+}
+
+bool PixelBatch::LaidOutAlready() const {
+    return !m_laidAreas.empty() &&
+           std::equal(m_writes.begin(), m_writes.end(), m_laidAreas.begin(), m_laidAreas.end(),
+                      [](const Write& write, const QRect& area) { return write.area == area; });
+}
+
+// A band's pieces, kept for the next writes while all the bands' pieces stay few: writes at
+// random would need as many for every band as there are writes.
+void PixelBatch::KeepLayout(std::span<const Piece> pieces) {
+    constexpr std::size_t MOST_PIECES_KEPT = 1 << 14;
+    if (!m_bKeepingLayout)
+        return;
+    if (m_laidPieces.size() + pieces.size() > MOST_PIECES_KEPT) {
+        m_bKeepingLayout = false;
+        m_laidPieces.clear();
+        m_laidBandEnds.clear();
+        return;
+    }
+    m_laidPieces.insert(m_laidPieces.end(), pieces.begin(), pieces.end());
+    m_laidBandEnds.push_back(m_laidPieces.size());
 }
 
 // Every row where a write starts or ends, marked in a table of the picture's rows and read
@@ -215,11 +271,11 @@ void PixelBatch::Lay(int nLeft, int nRight, WriteIndex nWrite) {
 }
 
 // Short colours side by side become one run copied from their pixels laid once.
-void PixelBatch::MakeRuns(int nTop) {
+void PixelBatch::MakeRuns(int nTop, std::span<const Piece> pieces) {
     m_nRuns = 0;
     QRgb* pShort = m_short.data();
     Run* previous = nullptr;
-    for (const Piece& piece : std::span(m_pieces.data(), m_nPieces)) {
+    for (const Piece& piece : pieces) {
         const Write& write = m_writes[piece.nWrite];
         const int nWidth = piece.nRight - piece.nLeft;
         Run& run = m_runs[m_nRuns];

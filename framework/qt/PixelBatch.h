@@ -5,6 +5,8 @@
 #include <QRgb>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace framework {
@@ -15,9 +17,15 @@ namespace framework {
 // and labels write again over what the fills wrote.
 class PixelBatch {
 public:
+    // A write held, until the writes are made or cleared.
+    struct Held {
+        std::uint64_t nBatch;
+        std::size_t nWrite;
+    };
+
     // The rectangles are in the image's pixels and inside it. Later writes cover earlier
     // ones where they overlap.
-    void Fill(const QRect& area, QRgb rgb);
+    std::optional<Held> Fill(const QRect& area, QRgb rgb);
     // Copies the source's pixels from the given point onto the area; the source must be in
     // the image's format and stay unchanged until the writes are made.
     void Copy(const QRect& area, const QImage& source, QPoint from);
@@ -46,6 +54,11 @@ public:
     // at the given point. A label written with the face it stands on costs the face's fill and
     // its ink, and the rows of the face above and below the label are one band with it.
     void DrawInk(const QRect& area, QRgb rgb, QPoint at, std::shared_ptr<const Ink> ink);
+    // Puts the ink over a fill still held in that colour, in the fill's place among the writes,
+    // and tells whether it could: a label on its face adds no write, and a board repainted then
+    // makes the same rectangles whichever squares bear labels. Whatever was written after the
+    // fill must leave the ink's pixels untouched.
+    bool InkFill(const Held& fill, QRgb rgb, QPoint at, std::shared_ptr<const Ink> ink);
 
     bool IsEmpty() const { return m_writes.empty(); }
     // Makes every write held, as if one after another in the order given, and forgets them.
@@ -93,17 +106,20 @@ private:
         int nTail = 0;
     };
 
+    bool LaidOutAlready() const;
+    void KeepLayout(std::span<const Piece> pieces);
     void MakeBands(int nHeight);
     void UpdateCrossing(std::size_t nBand);
     void LayPieces();
     void Lay(int nLeft, int nRight, WriteIndex nWrite);
-    void MakeRuns(int nTop);
+    void MakeRuns(int nTop, std::span<const Piece> pieces);
     void AttachTails();
     void WriteRows(uchar* bits, qsizetype nStep, int nTop, int nEnd);
     static void WriteInked(uchar* row, const Run& run, int y);
 
     std::vector<Write> m_writes;
-    std::vector<QImage> m_sources;                  // held until written, so that their pixels stay
+    std::uint64_t m_nBatch = 0;    // how many times the writes held were made or cleared
+    std::vector<QImage> m_sources; // held until written, so that their pixels stay
     std::vector<std::shared_ptr<const Ink>> m_inks; // held until written
     // Kept from paint to paint and band to band, so that a band costs no allocation.
     std::vector<int> m_edges; // the rows where bands start, and where the last ends
@@ -119,6 +135,13 @@ private:
     std::vector<Run> m_runs;
     std::size_t m_nRuns = 0;
     std::vector<QRgb> m_short; // the band's short pieces laid side by side, to copy at once
+    // The pieces of every band as last laid out, and the rectangles they were laid out for, in
+    // their order: a window repainted whole draws the same rectangles every time, and only
+    // their colours, pictures and ink change. Empty when the last layout was too large to keep.
+    std::vector<QRect> m_laidAreas;
+    std::vector<Piece> m_laidPieces;
+    std::vector<std::size_t> m_laidBandEnds; // where each band's pieces end in m_laidPieces
+    bool m_bKeepingLayout = false;
 };
 
 } // namespace framework

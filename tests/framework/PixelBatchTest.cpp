@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -245,6 +246,139 @@ TEST(PixelBatchTest, RandomWritesMatchThePainter) {
         ASSERT_EQ(actual, expected)
             << "round " << nRound << ": first difference at " << FirstDifference(actual, expected);
     }
+}
+
+// The same rectangles again, each a write of another kind or colour: a fill becomes a copy where
+// the area fits the copies' sources, a copy becomes ink and ink a fill.
+std::vector<Write> Rewritten(const std::vector<Write>& writes, QRgb rgb) {
+    std::vector<Write> rewritten;
+    for (const Write& write : writes) {
+        const QRect& area = write.area;
+        if (write.bInk)
+            rewritten.push_back(Filled(area, rgb));
+        else if (write.nSource >= 0)
+            rewritten.push_back(Inked(area, GREEN, 1, area.topLeft())); // on its picture's colour
+        else if (area.width() <= 30 && area.height() <= 20)
+            rewritten.push_back(Copied(area, 1, {0, 0}));
+        else
+            rewritten.push_back(Filled(area, write.rgb ^ 0x00ffffffu));
+    }
+    return rewritten;
+}
+
+// A board repainted whole draws the same rectangles every time: what the batch laid out for the
+// last writes may serve the next only if their rectangles are the same, in the same order.
+TEST(PixelBatchTest, TheLastLayoutServesOnlyTheSameRectanglesInTheSameOrder) {
+    const std::vector<Write> board{
+        Filled(QRect(0, 0, 64, 40), GREY),       Inked(QRect(1, 1, 30, 38), GREEN, 0, {3, 6}),
+        Filled(QRect(1, 1, 30, 1), 0xffe0e0e0),  Filled(QRect(1, 38, 30, 1), 0xff202020),
+        Filled(QRect(30, 1, 1, 38), 0xff202020), Copied(QRect(33, 1, 30, 20), 0, {0, 0}),
+        Filled(QRect(33, 21, 30, 18), BLUE),     Filled(QRect(40, 10, 4, 20), RED),
+    };
+    std::vector<Write> swapped = board;
+    std::swap(swapped[6], swapped[7]); // the same rectangles, the last two the other way round
+    std::vector<Write> moved = board;
+    moved[7].area.translate(1, 0);
+    std::vector<Write> shorter(board.begin(), board.end() - 1);
+    std::vector<Write> longer = board;
+    longer.push_back(Filled(QRect(10, 30, 40, 5), RED));
+    const struct {
+        const char* pszCase;
+        std::vector<Write> writes;
+        QSize size;
+    } steps[] = {
+        {"the board", board, IMAGE_SIZE},
+        {"the same rectangles in other colours and kinds", Rewritten(board, RED), IMAGE_SIZE},
+        {"and again in others, on a taller image", Rewritten(board, BLUE), QSize(64, 57)},
+        {"two of them the other way round", swapped, IMAGE_SIZE},
+        {"the board after that", board, IMAGE_SIZE},
+        {"one of them a pixel to the right", moved, IMAGE_SIZE},
+        {"one fewer", shorter, IMAGE_SIZE},
+        {"one more", longer, IMAGE_SIZE},
+        {"the board after one more", board, IMAGE_SIZE},
+        {"the board again", board, IMAGE_SIZE},
+    };
+    const Sources sources{{Patterned({30, 20}, QImage::Format_RGB32, 77),
+                           Patterned({30, 20}, QImage::Format_RGB32, 991)},
+                          {InkOn({26, 30}, QImage::Format_RGB32, GREEN, 5, true),
+                           InkOn({30, 20}, QImage::Format_RGB32, GREEN, 61, false)},
+                          GREEN};
+    PixelBatch batch;
+    for (const auto& step : steps) {
+        const QImage before = Patterned(step.size, QImage::Format_RGB32, 7);
+        const QImage expected = Painted(before, step.writes, sources);
+        const QImage actual = Batched(before, step.writes, sources, batch);
+        EXPECT_EQ(actual, expected)
+            << step.pszCase << ": first difference at " << FirstDifference(actual, expected);
+    }
+}
+
+// Writes whose bands hold too many pieces between them to keep are laid out afresh next time.
+TEST(PixelBatchTest, WritesTooManyToKeepTheirLayoutAreWrittenRightAgain) {
+    // Columns each starting a row lower and ending a row higher than the one before: every band
+    // is crossed by all the columns that have started and not ended, some 40 000 pieces in all.
+    const QSize size(260, 420);
+    std::vector<Write> columns;
+    for (int i = 0; i < 200; ++i)
+        columns.push_back(Filled(QRect(QPoint(i, i), QPoint(i, size.height() - 1 - i)),
+                                 0xff000000u | QRgb(i * 0x010203)));
+    const Sources sources{{Patterned({30, 20}, QImage::Format_RGB32, 77),
+                           Patterned({30, 20}, QImage::Format_RGB32, 991)},
+                          {},
+                          GREEN};
+    PixelBatch batch;
+    for (QRgb rgb : {RED, BLUE, RED}) {
+        std::vector<Write> writes = columns;
+        for (Write& write : writes)
+            write.rgb ^= rgb & 0x00ffffffu;
+        const QImage before = Patterned(size, QImage::Format_RGB32, 7);
+        const QImage expected = Painted(before, writes, sources);
+        const QImage actual = Batched(before, writes, sources, batch);
+        ASSERT_EQ(actual, expected) << "first difference at " << FirstDifference(actual, expected);
+    }
+}
+
+// A label's ink goes into its face's fill where that is still held, in the fill's colour, and
+// nothing written since covers the ink: the pixels are those of the ink written last.
+TEST(PixelBatchTest, InkPutIntoAFillHeldLandsAsIfWrittenLast) {
+    const QImage picture = InkOn({20, 14}, QImage::Format_RGB32, GREEN, 9, true);
+    auto ink = [&] {
+        return std::make_shared<const PixelBatch::Ink>(PixelBatch::InkOf(picture, GREEN));
+    };
+    const QRect face(2, 3, 40, 30);
+    const QPoint at(10, 8);
+    const QImage before = Patterned(IMAGE_SIZE, QImage::Format_RGB32, 3);
+    const Sources sources{{}, {picture}, GREEN};
+    // The face, its edges and the gap beside it, then the label on the face.
+    const std::vector<Write> painted{
+        Filled(face, GREEN), Filled(QRect(2, 3, 40, 1), RED), Filled(QRect(2, 3, 1, 30), RED),
+        Filled(QRect(42, 0, 2, 40), BLUE), Inked(face.adjusted(1, 1, 0, 0), GREEN, 0, at)};
+
+    PixelBatch batch;
+    const std::optional<PixelBatch::Held> fill = batch.Fill(face, GREEN);
+    ASSERT_TRUE(fill);
+    batch.Fill(QRect(2, 3, 40, 1), RED);
+    batch.Fill(QRect(2, 3, 1, 30), RED);
+    batch.Fill(QRect(42, 0, 2, 40), BLUE);
+    EXPECT_FALSE(batch.InkFill(*fill, RED, at, ink())) << "a fill of another colour";
+    EXPECT_TRUE(batch.InkFill(*fill, GREEN, at, ink()));
+    EXPECT_FALSE(batch.InkFill(*fill, GREEN, at, ink())) << "a fill with its ink already";
+    QImage image = before;
+    batch.WriteTo(image);
+    const QImage expected = Painted(before, painted, sources);
+    EXPECT_EQ(image, expected) << "first difference at " << FirstDifference(image, expected);
+
+    // A fill's handle from writes made since, or cleared, holds nothing.
+    const std::optional<PixelBatch::Held> written = batch.Fill(face, GREEN);
+    ASSERT_TRUE(written);
+    batch.WriteTo(image);
+    const std::optional<PixelBatch::Held> cleared = batch.Fill(face, GREEN);
+    ASSERT_TRUE(cleared);
+    batch.Clear();
+    batch.Fill(face, GREEN);
+    EXPECT_FALSE(batch.InkFill(*written, GREEN, at, ink()));
+    EXPECT_FALSE(batch.InkFill(*cleared, GREEN, at, ink()));
+    EXPECT_FALSE(batch.Fill(QRect(), GREEN)) << "an empty fill holds nothing";
 }
 
 // A window's pictures of its labels, and their ink, may be dropped while copies of them wait

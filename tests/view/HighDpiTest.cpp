@@ -3,6 +3,8 @@
 #include "tests/support/GameWindow.h"
 #include "view/BoardGeometry.h"
 #include <QAccessible>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,31 @@ TEST(HighDpiTest, SurfaceIsKeptAtTheScreensPixelRatio) {
             nBrokenPairs += image.pixel(x, y) != image.pixel(x + 1, y) ||
                             image.pixel(x, y) != image.pixel(x, y + 1);
     EXPECT_GT(nBrokenPairs, 20);
+}
+
+// Drawn again, a label is copied from a picture made at the screen's pixel ratio: it lands the
+// pixels its text did, but for a few, at most a few levels apart, where outlines laid out at
+// another place round otherwise.
+TEST(HighDpiTest, ALabelDrawnAgainLandsThePixelsItsTextDid) {
+    GameWindow game;
+    const QImage asText = game.Surface();
+    game.Doc()->UpdateAllViews(nullptr);
+    const QImage fromPictures = game.Surface();
+    ASSERT_EQ(fromPictures.size(), asText.size());
+    int nOff = 0;
+    for (int y = 0; y < asText.height(); ++y)
+        for (int x = 0; x < asText.width(); ++x) {
+            const QRgb text = asText.pixel(x, y), copied = fromPictures.pixel(x, y);
+            if (text == copied)
+                continue;
+            ++nOff;
+            ASSERT_LE(std::max({std::abs(qRed(text) - qRed(copied)),
+                                std::abs(qGreen(text) - qGreen(copied)),
+                                std::abs(qBlue(text) - qBlue(copied))}),
+                      3)
+                << x << "," << y;
+        }
+    EXPECT_LE(nOff, 100); // of some 640 000
 }
 
 // The accessibility layer wants logical screen coordinates too; Qt scales them for the desktop.

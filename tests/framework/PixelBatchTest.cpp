@@ -322,10 +322,7 @@ TEST(PixelBatchTest, WritesTooManyToKeepTheirLayoutAreWrittenRightAgain) {
     for (int i = 0; i < 200; ++i)
         columns.push_back(Filled(QRect(QPoint(i, i), QPoint(i, size.height() - 1 - i)),
                                  0xff000000u | QRgb(i * 0x010203)));
-    const Sources sources{{Patterned({30, 20}, QImage::Format_RGB32, 77),
-                           Patterned({30, 20}, QImage::Format_RGB32, 991)},
-                          {},
-                          GREEN};
+    const Sources sources{{}, {}, GREEN};
     PixelBatch batch;
     for (QRgb rgb : {RED, BLUE, RED}) {
         std::vector<Write> writes = columns;

@@ -1,10 +1,9 @@
 // Run with QT_SCALE_FACTOR=2: the board keeps its logical geometry and is drawn at the
 // screen's pixel density, not drawn small and scaled up.
 #include "tests/support/GameWindow.h"
+#include "tests/view/PixelDifference.h"
 #include "view/BoardGeometry.h"
 #include <QAccessible>
-#include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,20 +40,9 @@ TEST(HighDpiTest, ALabelDrawnAgainLandsThePixelsItsTextDid) {
     game.Doc()->UpdateAllViews(nullptr);
     const QImage fromPictures = game.Surface();
     ASSERT_EQ(fromPictures.size(), asText.size());
-    int nOff = 0;
-    for (int y = 0; y < asText.height(); ++y)
-        for (int x = 0; x < asText.width(); ++x) {
-            const QRgb text = asText.pixel(x, y), copied = fromPictures.pixel(x, y);
-            if (text == copied)
-                continue;
-            ++nOff;
-            ASSERT_LE(std::max({std::abs(qRed(text) - qRed(copied)),
-                                std::abs(qGreen(text) - qGreen(copied)),
-                                std::abs(qBlue(text) - qBlue(copied))}),
-                      3)
-                << x << "," << y;
-        }
-    EXPECT_LE(nOff, 100); // of some 640 000
+    const PixelDifference difference = DifferenceOf(asText, fromPictures);
+    EXPECT_LE(difference.nWorst, 3) << difference.worstAt.x() << "," << difference.worstAt.y();
+    EXPECT_LE(difference.nPixels, 100); // of some 640 000
 }
 
 // The accessibility layer wants logical screen coordinates too; Qt scales them for the desktop.

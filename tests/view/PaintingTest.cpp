@@ -1,4 +1,5 @@
 #include "tests/support/GameWindow.h"
+#include "tests/view/PixelDifference.h"
 #include "view/BoardGeometry.h"
 #include <QPalette>
 #include <gtest/gtest.h>
@@ -110,21 +111,13 @@ TEST_F(PaintingTest, ALabelCopiedFromItsPictureLandsThePixelsItsTextDid) {
         m_game.Doc()->UpdateAllViews(nullptr);
         const QImage fromKeptPictures = m_game.Surface();
         ASSERT_EQ(asText.size(), size);
-        int nOff = 0, nInk = 0;
+        int nInk = 0;
         for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const QRgb text = asText.pixel(x, y), copied = fromNewPictures.pixel(x, y);
-                nInk += text != kTile;
-                if (text == copied)
-                    continue;
-                ++nOff;
-                ASSERT_LE(std::max({std::abs(qRed(text) - qRed(copied)),
-                                    std::abs(qGreen(text) - qGreen(copied)),
-                                    std::abs(qBlue(text) - qBlue(copied))}),
-                          2)
-                    << x << "," << y;
-            }
-        EXPECT_LE(nOff, nInk / 100);
+            for (int x = 0; x < size.width(); ++x)
+                nInk += asText.pixel(x, y) != kTile;
+        const PixelDifference difference = DifferenceOf(asText, fromNewPictures);
+        EXPECT_LE(difference.nWorst, 2) << difference.worstAt.x() << "," << difference.worstAt.y();
+        EXPECT_LE(difference.nPixels, nInk / 100);
         EXPECT_TRUE(fromKeptPictures == fromNewPictures);
     }
 }

@@ -1,19 +1,14 @@
 #include "tests/view/ReferencePicture.h"
+#include "tests/view/PixelDifference.h"
 #include <QDir>
 #include <QString>
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
 QString ReferencePath(const std::string& name) {
     return QDir(QStringLiteral(MORLISK_REFERENCE_DIR))
         .filePath(QString::fromStdString(name) + QStringLiteral(".png"));
-}
-
-int ChannelDistance(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
 }
 
 } // namespace

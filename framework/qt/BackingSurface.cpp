@@ -166,10 +166,8 @@ void BackingSurface::EndPaint() {
     m_paintRegion = QRegion();
     m_pPaintPixels = nullptr;
     m_bInPaint = false;
-    for (Solid& solid : m_solids) {
-        solid.bHeld = false;
+    for (Solid& solid : m_solids)
         solid.fill.reset();
-    }
     GiveBackLabelScratch();
 }
 
@@ -527,7 +525,7 @@ void BackingSurface::DrawText(std::string_view text, const CRect& rect, UINT nFo
     // Where the fill under the label is still held back, the label is written with it, all
     // of it, as one: the fill's rows then go on through the label's. Where the fill is on the
     // screen already, as when a press draws its squares, the picture alone is copied.
-    const bool bWithFill = solid->bHeld;
+    const bool bWithFill = solid->fill.has_value();
     const QRect area = bWithFill ? solid->rect : touched;
     Draw(area, [&](Canvas& canvas) {
         const QPoint atPixel = at.toPoint();
@@ -585,7 +583,7 @@ void BackingSurface::AddSolid(const Canvas& canvas, const QRect& area, QRgb rgb,
         ForgetSolid(Intersect(rect.translated(-canvas.offset), area));
     if (canvas.clip.size() == 1)
         m_solids.push_back({Intersect(canvas.clip.front().translated(-canvas.offset), area), rgb,
-                            m_bInPaint, m_bInPaint ? fill : std::nullopt});
+                            m_bInPaint ? fill : std::nullopt});
 }
 
 // What is drawn over a solid rectangle leaves of it the largest rectangle it did not touch:

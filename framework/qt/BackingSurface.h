@@ -76,8 +76,8 @@ private:
     struct Solid {
         QRect rect;
         QRgb rgb;
-        bool bHeld; // filled in this paint, and its pixels not written yet
-        std::optional<PixelBatch::Held> fill; // the fill's write in the paint, while held
+        // The fill's write, where it was filled in this paint and its pixels are held back.
+        std::optional<PixelBatch::Held> fill;
     };
     using LabelKey = std::tuple<std::string, std::string, LONG, LONG, BYTE, BYTE, BYTE, int, int,
                                 UINT, COLORREF, bool, COLORREF>;

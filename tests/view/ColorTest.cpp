@@ -73,4 +73,31 @@ TEST(ColorTest, OkPaintsEverySquareCancelChangesNothingAndCustomColoursStay) {
     ExpectEverySquarePainted(game, green.rgb());
 }
 
+// The numbers are drawn from pictures made on the colour under them, once the board has been
+// painted twice: a new colour must reach around each number as well as the squares' corners.
+TEST(ColorTest, ANewColourReachesAroundTheNumbersDrawnFromTheirPictures) {
+    GameWindow game;
+    for (int i = 0; i < 2; ++i) {
+        game.Doc()->UpdateAllViews(nullptr);
+        game.Surface();
+    }
+    const QRgb old =
+        QColor(GetRValue(CBloqArray::DEFAULT_COLOR), GetGValue(CBloqArray::DEFAULT_COLOR),
+               GetBValue(CBloqArray::DEFAULT_COLOR))
+            .rgb();
+    Choose(game, QColor(30, 144, 90), QDialogButtonBox::Ok);
+    for (int n = 0; n < 2; ++n) { // as the colour's repaint left them, and from kept pictures
+        const QImage image = game.Surface();
+        for (int i = 0; i < 16; ++i) {
+            const CRect r = GetSquareRect(i, CRect(0, 0, 400, 400));
+            int nOld = 0;
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    nOld += image.pixel(x, y) == old;
+            EXPECT_EQ(nOld, 0) << "square " << i << ", paint " << n;
+        }
+        game.Doc()->UpdateAllViews(nullptr);
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "framework/AfxMessageBox.h"
+#include "framework/CClientDC.h"
 #include "framework/CCommandLineInfo.h"
 #include "tests/framework/DocViewFixture.h"
 #include "tests/support/ModalBox.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -325,6 +327,81 @@ TEST_F(DocViewTest, ALabelDrawnAgainStandsOnTheColourFilledLast) {
                 nInk += pixel != qRgb(0, 0, 255);
             }
         EXPECT_GT(nInk, 20) << "paint " << nPaint;
+    }
+}
+
+// A label's picture holds the colour around its ink, so it may stand in for the text only where
+// all of its rectangle is that colour. A bar drawn across the square after its fill, over the
+// last rows or columns of the label's ink, takes the square's colour away from there: the label
+// drawn again is drawn over the bar, as text is, in a paint and outside one.
+TEST_F(DocViewTest, ALabelDrawnAgainGoesOverWhatCrossedItsSquareAfterTheFill) {
+    QWidget* client = ShownView();
+    ASSERT_NE(client, nullptr);
+    CView* pView = Frame()->GetActiveView();
+    const int w = client->width(), h = client->height();
+    const CRect square(0, 0, w, h);
+    const QRgb blue = qRgb(0, 0, 255), red = qRgb(255, 0, 0);
+    // The label sits in the square's far corner, so that the part of the square before the
+    // bar is the larger one and stays known as blue.
+    const CRect label(w / 2, h / 2, w - 4, h - 4);
+    auto drawLabel = [&](CDC* pDC) {
+        pDC->SetBkMode(TRANSPARENT);
+        CRect text = label;
+        pDC->DrawText("88", -1, &text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    };
+    auto paint = [&](std::function<void(CDC*)> drawing) {
+        CRouteBaseView::drawing = std::move(drawing);
+        pView->Invalidate(TRUE);
+        client->repaint();
+        return SurfaceImageOf(*pView);
+    };
+
+    // Where the ink lies, from the text drawn on the square alone.
+    const QImage alone = paint([&](CDC* pDC) {
+        pDC->FillSolidRect(&square, RGB(0, 0, 255));
+        drawLabel(pDC);
+    });
+    ASSERT_EQ(alone.size(), client->size());
+    QRect ink;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (alone.pixel(x, y) != blue)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+
+    struct Case {
+        const char* name;
+        CRect bar; // in red, over the ink's last two rows or columns and past them
+    };
+    const Case cases[] = {
+        {"below", CRect(0, ink.bottom() - 1, w, ink.bottom() + 2)},
+        {"right", CRect(ink.right() - 1, 0, ink.right() + 2, h)},
+    };
+    for (const Case& c : cases) {
+        const auto drawing = [&](CDC* pDC) {
+            pDC->FillSolidRect(&square, RGB(0, 0, 255));
+            pDC->FillSolidRect(&c.bar, RGB(255, 0, 0));
+            drawLabel(pDC);
+        };
+        // Every pixel of the bar is red, or ink over red: none is the square's blue, and the
+        // ink that crosses the bar shows on it.
+        const auto expectInkOverTheBar = [&](const QImage& painted, const char* when) {
+            int nInkOnBar = 0;
+            for (int y = c.bar.top; y < c.bar.bottom; ++y)
+                for (int x = c.bar.left; x < c.bar.right; ++x) {
+                    ASSERT_NE(painted.pixel(x, y), blue)
+                        << c.name << ", " << when << " at " << x << "," << y;
+                    nInkOnBar += painted.pixel(x, y) != red;
+                }
+            EXPECT_GT(nInkOnBar, 0) << c.name << ", " << when;
+        };
+        for (const char* when : {"paint 1", "paint 2", "paint 3"})
+            expectInkOverTheBar(paint(drawing), when);
+        {
+            CClientDC dc(pView); // as a press draws, over what is on the screen
+            drawing(&dc);
+        }
+        expectInkOverTheBar(SurfaceImageOf(*pView), "outside a paint");
     }
 }
 

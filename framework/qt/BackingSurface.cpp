@@ -114,13 +114,12 @@ QRect InkBounds(const QImage& image, QRgb blank) {
 }
 
 // Where drawing the text in the rectangle may touch: its lines' box, with a margin for glyphs
-// that overhang, and within the rectangle unless the text may go past it.
-QRect TextArea(const QFontMetrics& metrics, const QRect& target, int flags, const QString& text,
-               bool bClip) {
+// that overhang, within the rectangle.
+QRect TextArea(const QFontMetrics& metrics, const QRect& target, int flags, const QString& text) {
     const int nMargin = metrics.height() / 4 + 2;
     const QRect area =
         TextBox(metrics, target, flags, text).adjusted(-nMargin, -nMargin, nMargin, nMargin);
-    return bClip ? area.intersected(target) : area;
+    return area.intersected(target);
 }
 
 } // namespace
@@ -460,8 +459,7 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
     const QRect target(QPoint(0, 0), size);
     const QString string = ToQString(text);
     const int flags = AlignmentFor(nFormat);
-    const QRect area = TextArea(QFontMetrics(ResolveFont(style.font)), target, flags, string,
-                                (nFormat & DT_NOCLIP) == 0);
+    const QRect area = TextArea(QFontMetrics(ResolveFont(style.font)), target, flags, string);
     if (area.isEmpty())
         return Label{.bDrawn = true, .on = on};
 
@@ -474,7 +472,7 @@ BackingSurface::Label BackingSurface::RenderLabel(std::string_view text, QSize s
         QPainter painter(&pixels);
         ApplyTextStyle(painter, style);
         painter.translate(-area.topLeft());
-        // Clipped to the rectangle, when it is, by the image's own edges, which lie inside it.
+        // Clipped to the rectangle by the image's own edges, which lie inside it.
         painter.drawText(target, flags, string);
     }
     // Only the inked pixels are kept: the copy writes no more than the glyphs cover.
@@ -547,19 +545,14 @@ void BackingSurface::DrawTextAsText(std::string_view text, const QRect& target, 
                                     const TextStyle& style) {
     const QString string = ToQString(text);
     const int flags = AlignmentFor(nFormat);
-    // Text that stays in its rectangle touches no more than the rectangle, and that is known
-    // without laying the text out.
-    const QRect touched =
-        (nFormat & DT_NOCLIP) == 0
-            ? target
-            : TextArea(QFontMetrics(ResolveFont(style.font)), target, flags, string, false);
-    Draw(touched, [&](Canvas& canvas) {
+    // Text stays in its rectangle, so it touches no more than that, known without laying it out.
+    Draw(target, [&](Canvas& canvas) {
         QPainter painter(&canvas.image);
         Clip(painter, canvas);
         ApplyTextStyle(painter, style);
         painter.drawText(target, flags, string);
     });
-    ForgetSolid(touched);
+    ForgetSolid(target);
 }
 
 std::optional<QRgb> BackingSurface::SolidUnder(const QRect& rect) const {

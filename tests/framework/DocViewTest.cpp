@@ -331,24 +331,16 @@ TEST_F(DocViewTest, ALabelDrawnAgainStandsOnTheColourFilledLast) {
 }
 
 // A label's picture holds the colour around its ink, so it may stand in for the text only where
-// all of its rectangle is that colour. A bar drawn across the square after its fill, over the
-// last rows or columns of the label's ink, takes the square's colour away from there: the label
-// drawn again is drawn over the bar, as text is, in a paint and outside one.
+// all of its rectangle is that colour. A bar or an edge drawn across the square after its fill,
+// over the first or last rows or columns of the label's ink, takes the square's colour away from
+// there: the label drawn again is drawn over it, as text is, in a paint and outside one.
 TEST_F(DocViewTest, ALabelDrawnAgainGoesOverWhatCrossedItsSquareAfterTheFill) {
     QWidget* client = ShownView();
     ASSERT_NE(client, nullptr);
     CView* pView = Frame()->GetActiveView();
     const int w = client->width(), h = client->height();
     const CRect square(0, 0, w, h);
-    const QRgb blue = qRgb(0, 0, 255), red = qRgb(255, 0, 0);
-    // The label sits in the square's far corner, so that the part of the square before the
-    // bar is the larger one and stays known as blue.
-    const CRect label(w / 2, h / 2, w - 4, h - 4);
-    auto drawLabel = [&](CDC* pDC) {
-        pDC->SetBkMode(TRANSPARENT);
-        CRect text = label;
-        pDC->DrawText("88", -1, &text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-    };
+    const QRgb blue = qRgb(0, 0, 255);
     auto paint = [&](std::function<void(CDC*)> drawing) {
         CRouteBaseView::drawing = std::move(drawing);
         pView->Invalidate(TRUE);
@@ -356,52 +348,119 @@ TEST_F(DocViewTest, ALabelDrawnAgainGoesOverWhatCrossedItsSquareAfterTheFill) {
         return SurfaceImageOf(*pView);
     };
 
-    // Where the ink lies, from the text drawn on the square alone.
-    const QImage alone = paint([&](CDC* pDC) {
-        pDC->FillSolidRect(&square, RGB(0, 0, 255));
-        drawLabel(pDC);
-    });
-    ASSERT_EQ(alone.size(), client->size());
-    QRect ink;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (alone.pixel(x, y) != blue)
-                ink |= QRect(x, y, 1, 1);
-    ASSERT_FALSE(ink.isEmpty());
-
     struct Case {
         const char* name;
-        CRect bar; // in red, over the ink's last two rows or columns and past them
+        // The label lies in the corner away from what crosses it, so that the part of the
+        // square beyond that is the larger one and stays known as blue.
+        CRect label;
+        // Where it crosses, given where the label's ink lies: a red bar over two rows or
+        // columns of the ink's edge and one past it, or the two-pixel ring along the bottom or
+        // right of a raised edge drawn from the square's top left.
+        bool bEdge;
+        std::function<CRect(const QRect& ink)> crossing;
     };
+    const CRect nearCorner(4, 4, w / 2, h / 2), farCorner(w / 2, h / 2, w - 4, h - 4);
     const Case cases[] = {
-        {"below", CRect(0, ink.bottom() - 1, w, ink.bottom() + 2)},
-        {"right", CRect(ink.right() - 1, 0, ink.right() + 2, h)},
+        {"a bar below", farCorner, false,
+         [&](const QRect& ink) { return CRect(0, ink.bottom() - 1, w, ink.bottom() + 2); }},
+        {"a bar on the right", farCorner, false,
+         [&](const QRect& ink) { return CRect(ink.right() - 1, 0, ink.right() + 2, h); }},
+        {"a bar above", nearCorner, false,
+         [&](const QRect& ink) { return CRect(0, ink.top() - 1, w, ink.top() + 2); }},
+        {"a bar on the left", nearCorner, false,
+         [&](const QRect& ink) { return CRect(ink.left() - 1, 0, ink.left() + 2, h); }},
+        {"an edge below", farCorner, true,
+         [&](const QRect& ink) { return CRect(0, ink.bottom(), w, ink.bottom() + 2); }},
+        {"an edge on the right", farCorner, true,
+         [&](const QRect& ink) { return CRect(ink.right(), 0, ink.right() + 2, h); }},
     };
     for (const Case& c : cases) {
-        const auto drawing = [&](CDC* pDC) {
+        const auto drawLabel = [&](CDC* pDC) {
+            pDC->SetBkMode(TRANSPARENT);
+            CRect text = c.label;
+            pDC->DrawText("88", -1, &text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+        };
+        // Where the ink lies, from the label drawn on the square alone.
+        const QImage alone = paint([&](CDC* pDC) {
             pDC->FillSolidRect(&square, RGB(0, 0, 255));
-            pDC->FillSolidRect(&c.bar, RGB(255, 0, 0));
+            drawLabel(pDC);
+        });
+        ASSERT_EQ(alone.size(), client->size());
+        QRect ink;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (alone.pixel(x, y) != blue)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << c.name;
+
+        const CRect crossing = c.crossing(ink);
+        const auto underLabel = [&](CDC* pDC) {
+            pDC->FillSolidRect(&square, RGB(0, 0, 255));
+            CRect across = c.bEdge ? CRect(0, 0, crossing.right, crossing.bottom) : crossing;
+            if (c.bEdge)
+                pDC->DrawEdge(&across, EDGE_RAISED, BF_RECT);
+            else
+                pDC->FillSolidRect(&across, RGB(255, 0, 0));
+        };
+        const QImage crossed = paint(underLabel);
+        const auto drawing = [&](CDC* pDC) {
+            underLabel(pDC);
             drawLabel(pDC);
         };
-        // Every pixel of the bar is red, or ink over red: none is the square's blue, and the
-        // ink that crosses the bar shows on it.
-        const auto expectInkOverTheBar = [&](const QImage& painted, const char* when) {
-            int nInkOnBar = 0;
-            for (int y = c.bar.top; y < c.bar.bottom; ++y)
-                for (int x = c.bar.left; x < c.bar.right; ++x) {
+        // Where it crosses, no pixel is the square's blue, and the ink shows over it.
+        const auto expectInkOverTheCrossing = [&](const QImage& painted, const char* when) {
+            int nInk = 0;
+            for (int y = crossing.top; y < crossing.bottom; ++y)
+                for (int x = crossing.left; x < crossing.right; ++x) {
                     ASSERT_NE(painted.pixel(x, y), blue)
                         << c.name << ", " << when << " at " << x << "," << y;
-                    nInkOnBar += painted.pixel(x, y) != red;
+                    nInk += painted.pixel(x, y) != crossed.pixel(x, y);
                 }
-            EXPECT_GT(nInkOnBar, 0) << c.name << ", " << when;
+            EXPECT_GT(nInk, 0) << c.name << ", " << when;
         };
         for (const char* when : {"paint 1", "paint 2", "paint 3"})
-            expectInkOverTheBar(paint(drawing), when);
+            expectInkOverTheCrossing(paint(drawing), when);
         {
             CClientDC dc(pView); // as a press draws, over what is on the screen
             drawing(&dc);
         }
-        expectInkOverTheBar(SurfaceImageOf(*pView), "outside a paint");
+        expectInkOverTheCrossing(SurfaceImageOf(*pView), "outside a paint");
+    }
+}
+
+// Two labels alike on one square: the second one's ink cannot go with the square's fill, which
+// holds the first one's, and is written over it on its own. Both land the same pixels.
+TEST_F(DocViewTest, TwoLabelsAlikeOnOneSquareLandTheSamePixels) {
+    QWidget* client = ShownView();
+    ASSERT_NE(client, nullptr);
+    CView* pView = Frame()->GetActiveView();
+    const int w = client->width(), h = client->height();
+    const CRect square(0, 0, w, h);
+    const CRect first(0, 0, w / 2, h / 2), second(w / 2, h / 2, 2 * (w / 2), 2 * (h / 2));
+    CRouteBaseView::drawing = [&](CDC* pDC) {
+        pDC->FillSolidRect(&square, RGB(0, 0, 255));
+        pDC->SetBkMode(TRANSPARENT);
+        for (CRect text : {first, second})
+            pDC->DrawText("88", -1, &text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    };
+    for (int nPaint = 1; nPaint <= 3; ++nPaint) {
+        pView->Invalidate(TRUE);
+        client->repaint();
+        const QImage painted = SurfaceImageOf(*pView);
+        ASSERT_EQ(painted.size(), client->size());
+        int nInk = 0;
+        for (int y = 0; y < first.Height(); ++y)
+            for (int x = 0; x < first.Width(); ++x) {
+                const QRgb pixel = painted.pixel(first.left + x, first.top + y);
+                // The first paint draws the first one as text, which may round a few pixels
+                // otherwise; from the second on, both come from the one picture.
+                if (nPaint > 1) {
+                    ASSERT_EQ(painted.pixel(second.left + x, second.top + y), pixel)
+                        << "paint " << nPaint << " at " << x << "," << y;
+                }
+                nInk += pixel != qRgb(0, 0, 255);
+            }
+        EXPECT_GT(nInk, 20) << "paint " << nPaint;
     }
 }
 

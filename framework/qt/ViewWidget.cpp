@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QStyleHints>
 #include <QTimer>
 
 namespace framework {
@@ -78,34 +77,16 @@ void ViewWidget::DispatchLeftButton(UINT message, const QMouseEvent& event) {
     m_pOwner->DispatchMessage(message, args);
 }
 
-// Qt delivers the second press of a double-click as an ordinary press before the double-click
-// event. Like the desktop's own detection, a press soon after and near a single press is
-// taken as the double-click; a third press starts over.
-bool ViewWidget::IsSecondPressOfDoubleClick(const QMouseEvent& event) {
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    const bool bDouble =
-        m_bHasLastPress && !m_bLastPressWasDouble &&
-        event.timestamp() - m_nLastPressTime <
-            static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
-        (event.position() - m_lastPressPos).manhattanLength() <= hints->mouseDoubleClickDistance();
-    m_bHasLastPress = true;
-    m_bLastPressWasDouble = bDouble;
-    m_nLastPressTime = event.timestamp();
-    m_lastPressPos = event.position();
-    return bDouble;
-}
-
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        m_bHasLastPress = false;
-        return;
-    }
-    DispatchLeftButton(IsSecondPressOfDoubleClick(*event) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN,
-                       *event);
+    if (event->button() == Qt::LeftButton)
+        DispatchLeftButton(WM_LBUTTONDOWN, *event);
 }
 
-void ViewWidget::mouseDoubleClickEvent(QMouseEvent*) {
-    // Already delivered with the press that came just before it.
+// Qt has taken the press before this one and near it as the first of a double-click, and
+// delivers this second press as the double-click alone; a third press comes as a press again.
+void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        DispatchLeftButton(WM_LBUTTONDBLCLK, *event);
 }
 
 void ViewWidget::ReportAccessiblePartChanged(int nPart) {

@@ -41,7 +41,6 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    bool IsSecondPressOfDoubleClick(const QMouseEvent& event);
     void DispatchLeftButton(UINT message, const QMouseEvent& event);
     bool IsBlockedByModalWindow() const;
 
@@ -51,11 +50,6 @@ private:
     bool m_bErase = true;
     std::map<UINT_PTR, QBasicTimer> m_timers;
     AccessibleChangeReporter m_accessibleChanges{*this};
-    // The last left press, to tell the second press of a double-click from a new press.
-    bool m_bHasLastPress = false;
-    bool m_bLastPressWasDouble = false;
-    quint64 m_nLastPressTime = 0;
-    QPointF m_lastPressPos;
 };
 
 } // namespace framework

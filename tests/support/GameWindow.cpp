@@ -96,6 +96,24 @@ void GameWindow::DoubleClick(QPoint point) const {
                        ViewWidget()->mapTo(FrameWidget(), point));
 }
 
+void GameWindow::QuickClicks(QPoint point, int nClicks) const {
+    constexpr int CLICK_GAP_MS = 60; // well inside any double-click interval
+    QWindow* window = FrameWidget()->windowHandle();
+    const QPoint local = ViewWidget()->mapTo(FrameWidget(), point);
+    const QPointF global = window->mapToGlobal(local);
+    // After QTest's own last event, and far enough from it not to make a double-click with it.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    for (int i = 0; i < nClicks; ++i) {
+        QTest::lastMouseTimestamp += CLICK_GAP_MS;
+        qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, QTest::lastMouseTimestamp);
+        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, QTest::lastMouseTimestamp + 1);
+        QApplication::processEvents();
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
 QPoint CentreOf(int nIndex, int nClientWidth, int nClientHeight) {
     int w = nClientWidth / 4, h = nClientHeight / 4;
     return QPoint((nIndex % 4) * w + w / 2, (nIndex / 4) * h + h / 2);

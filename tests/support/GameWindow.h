@@ -29,6 +29,9 @@ public:
     std::array<int, 16> Numbers() const;
     void Press(QPoint point) const;
     void DoubleClick(QPoint point) const;
+    // Presses in quick succession at one place, as a player clicks fast: the window system
+    // takes the second of each pair as a double-click.
+    void QuickClicks(QPoint point, int nClicks) const;
 
     CBloqApp m_app;
 };

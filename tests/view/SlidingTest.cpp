@@ -124,6 +124,22 @@ TEST(SlidingTest, TheSecondPressOfADoubleClickDoesNothing) {
     EXPECT_EQ(game.Numbers(), kFirstDeal);
 }
 
+// Fast clicks are presses and double-clicks by turns: the first slides the tile into the hole,
+// the second does nothing, and the third is a press again, now on the hole, which beeps.
+TEST(SlidingTest, AThirdQuickClickIsAPressAgain) {
+    GameWindow game;
+    game.QuickClicks(CentreOf(11), 3);
+    Board once = kFirstDeal;
+    std::swap(once[11], once[15]);
+    EXPECT_EQ(game.Numbers(), once);
+    EXPECT_EQ(TestPlatform().m_nBeeps, 1);
+
+    // Four slide the tile back, then beep on the hole it left; the fourth pairs with the third.
+    game.QuickClicks(CentreOf(15), 4);
+    EXPECT_EQ(game.Numbers(), kFirstDeal);
+    EXPECT_EQ(TestPlatform().m_nBeeps, 2);
+}
+
 TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {
     GameWindow game;
     game.SetNumbers(kOneMoveFromSolved);

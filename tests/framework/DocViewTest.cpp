@@ -49,6 +49,15 @@ protected:
         QWidget* client = WidgetOf(*Frame()->GetActiveView());
         return QTest::qWaitForWindowExposed(client->window()) ? client : nullptr;
     }
+    // A paint of the whole shown view with the given drawing, as the window system asks for
+    // one, and the pixels it leaves.
+    QImage Paint(std::function<void(CDC*)> drawing, BOOL bErase = TRUE) {
+        CView* pView = Frame()->GetActiveView();
+        CRouteBaseView::drawing = std::move(drawing);
+        pView->Invalidate(bErase);
+        WidgetOf(*pView)->repaint();
+        return SurfaceImageOf(*pView);
+    }
 
     CRouteApp m_app;
 };
@@ -225,23 +234,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DocViewTest, APaintErasesWhatTheDrawingLeavesBare) {
     QWidget* client = ShownView();
     ASSERT_NE(client, nullptr);
-    CView* pView = Frame()->GetActiveView();
     const QRgb bare = client->palette().color(QPalette::Base).rgb();
-    const auto paint = [&](BOOL bErase, std::function<void(CDC*)> drawing) {
-        CRouteBaseView::drawing = std::move(drawing);
-        pView->Invalidate(bErase);
-        client->repaint();
-        return SurfaceImageOf(*pView);
-    };
     const int w = client->width(), h = client->height();
     const CRect all(0, 0, w, h), left(0, 0, w / 2, h), right(w / 2, 0, w, h);
 
-    const QImage blue = paint(TRUE, [&](CDC* pDC) { pDC->FillSolidRect(&all, RGB(0, 0, 255)); });
+    const QImage blue = Paint([&](CDC* pDC) { pDC->FillSolidRect(&all, RGB(0, 0, 255)); });
     ASSERT_EQ(blue.size(), client->size());
     EXPECT_EQ(blue.pixel(w - 1, h - 1), qRgb(0, 0, 255));
 
     // Red on the left, a word on the right, where nothing was filled.
-    const QImage drawn = paint(TRUE, [&](CDC* pDC) {
+    const QImage drawn = Paint([&](CDC* pDC) {
         pDC->FillSolidRect(&left, RGB(255, 0, 0));
         CRect text = right;
         pDC->DrawText("Route", -1, &text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
@@ -261,7 +263,7 @@ TEST_F(DocViewTest, APaintErasesWhatTheDrawingLeavesBare) {
     EXPECT_GT(nBare, (w - w / 2) * h * 3 / 4);
 
     // Without an erase, what the drawing leaves is kept.
-    const QImage kept = paint(FALSE, [&](CDC* pDC) { pDC->FillSolidRect(&right, RGB(0, 255, 0)); });
+    const QImage kept = Paint([&](CDC* pDC) { pDC->FillSolidRect(&right, RGB(0, 255, 0)); }, FALSE);
     EXPECT_EQ(kept.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(kept.pixel(w - 1, h - 1), qRgb(0, 255, 0));
 }
@@ -274,9 +276,7 @@ TEST_F(DocViewTest, APaintOfTwoRectanglesTouchesNothingOutsideThem) {
     const QRgb bare = client->palette().color(QPalette::Base).rgb();
     const int w = client->width(), h = client->height();
     const CRect all(0, 0, w, h), left(0, 0, w / 2, h);
-    CRouteBaseView::drawing = [&](CDC* pDC) { pDC->FillSolidRect(&all, RGB(0, 0, 255)); };
-    pView->Invalidate(TRUE);
-    client->repaint();
+    Paint([&](CDC* pDC) { pDC->FillSolidRect(&all, RGB(0, 0, 255)); });
 
     // Red on the left half; the right half is left to the erase.
     CRouteBaseView::drawing = [&](CDC* pDC) { pDC->FillSolidRect(&left, RGB(255, 0, 0)); };
@@ -301,11 +301,10 @@ TEST_F(DocViewTest, APaintOfTwoRectanglesTouchesNothingOutsideThem) {
 TEST_F(DocViewTest, ALabelDrawnAgainStandsOnTheColourFilledLast) {
     QWidget* client = ShownView();
     ASSERT_NE(client, nullptr);
-    CView* pView = Frame()->GetActiveView();
     const int w = client->width(), h = client->height();
     // The label lies along the square's top, next to what was white above it.
     const CRect all(0, 0, w, h), square(0, h / 2, w, h), label(w / 4, h / 2, w * 3 / 4, h / 2 + 14);
-    CRouteBaseView::drawing = [&](CDC* pDC) {
+    const auto drawing = [&](CDC* pDC) {
         pDC->FillSolidRect(&all, RGB(255, 255, 255));
         pDC->FillSolidRect(&square, RGB(0, 0, 255));
         pDC->SetBkMode(TRANSPARENT);
@@ -314,9 +313,7 @@ TEST_F(DocViewTest, ALabelDrawnAgainStandsOnTheColourFilledLast) {
     };
     // Drawn as text the first time, and from its picture the second.
     for (int nPaint = 1; nPaint <= 2; ++nPaint) {
-        pView->Invalidate(TRUE);
-        client->repaint();
-        const QImage painted = SurfaceImageOf(*pView);
+        const QImage painted = Paint(drawing);
         ASSERT_EQ(painted.size(), client->size());
         int nInk = 0;
         for (int y = square.top; y < square.bottom; ++y)
@@ -341,12 +338,6 @@ TEST_F(DocViewTest, ALabelDrawnAgainGoesOverWhatCrossedItsSquareAfterTheFill) {
     const int w = client->width(), h = client->height();
     const CRect square(0, 0, w, h);
     const QRgb blue = qRgb(0, 0, 255);
-    auto paint = [&](std::function<void(CDC*)> drawing) {
-        CRouteBaseView::drawing = std::move(drawing);
-        pView->Invalidate(TRUE);
-        client->repaint();
-        return SurfaceImageOf(*pView);
-    };
 
     struct Case {
         const char* name;
@@ -381,7 +372,7 @@ TEST_F(DocViewTest, ALabelDrawnAgainGoesOverWhatCrossedItsSquareAfterTheFill) {
             pDC->DrawText("88", -1, &text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
         };
         // Where the ink lies, from the label drawn on the square alone.
-        const QImage alone = paint([&](CDC* pDC) {
+        const QImage alone = Paint([&](CDC* pDC) {
             pDC->FillSolidRect(&square, RGB(0, 0, 255));
             drawLabel(pDC);
         });
@@ -402,7 +393,7 @@ TEST_F(DocViewTest, ALabelDrawnAgainGoesOverWhatCrossedItsSquareAfterTheFill) {
             else
                 pDC->FillSolidRect(&across, RGB(255, 0, 0));
         };
-        const QImage crossed = paint(underLabel);
+        const QImage crossed = Paint(underLabel);
         const auto drawing = [&](CDC* pDC) {
             underLabel(pDC);
             drawLabel(pDC);
@@ -419,7 +410,7 @@ TEST_F(DocViewTest, ALabelDrawnAgainGoesOverWhatCrossedItsSquareAfterTheFill) {
             EXPECT_GT(nInk, 0) << c.name << ", " << when;
         };
         for (const char* when : {"paint 1", "paint 2", "paint 3"})
-            expectInkOverTheCrossing(paint(drawing), when);
+            expectInkOverTheCrossing(Paint(drawing), when);
         {
             CClientDC dc(pView); // as a press draws, over what is on the screen
             drawing(&dc);
@@ -433,20 +424,17 @@ TEST_F(DocViewTest, ALabelDrawnAgainGoesOverWhatCrossedItsSquareAfterTheFill) {
 TEST_F(DocViewTest, TwoLabelsAlikeOnOneSquareLandTheSamePixels) {
     QWidget* client = ShownView();
     ASSERT_NE(client, nullptr);
-    CView* pView = Frame()->GetActiveView();
     const int w = client->width(), h = client->height();
     const CRect square(0, 0, w, h);
     const CRect first(0, 0, w / 2, h / 2), second(w / 2, h / 2, 2 * (w / 2), 2 * (h / 2));
-    CRouteBaseView::drawing = [&](CDC* pDC) {
+    const auto drawing = [&](CDC* pDC) {
         pDC->FillSolidRect(&square, RGB(0, 0, 255));
         pDC->SetBkMode(TRANSPARENT);
         for (CRect text : {first, second})
             pDC->DrawText("88", -1, &text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     };
     for (int nPaint = 1; nPaint <= 3; ++nPaint) {
-        pView->Invalidate(TRUE);
-        client->repaint();
-        const QImage painted = SurfaceImageOf(*pView);
+        const QImage painted = Paint(drawing);
         ASSERT_EQ(painted.size(), client->size());
         int nInk = 0;
         for (int y = 0; y < first.Height(); ++y)

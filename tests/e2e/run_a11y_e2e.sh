@@ -40,8 +40,10 @@ e2e_start_display
 
 launcher_pid=
 watch_pid=
+registry_pid=
 a11y_cleanup() {
     local pid
+    [[ -z $registry_pid ]] || kill -CONT "$registry_pid" 2>/dev/null || true
     for pid in $watch_pid $launcher_pid; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
@@ -64,6 +66,11 @@ until grep -qx listening "$out/watch.out" 2>/dev/null; do
 done
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+# Under AddressSanitizer, a leak's stack is taken the fast way by default, and it stops inside
+# Qt's libraries, which keep no frame pointers. The bridge's copy of a key event is only known
+# for what it is (see tests/lsan-suppressions.txt) from its whole stack, read from the unwind
+# tables; this program's run is short enough for the slower way.
+[[ -z ${ASAN_OPTIONS-} ]] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 e2e_start_program "$bin"
 
 # "read" into $out/$1.a11y, and its facts by tag: role, name, description, extents, actions
@@ -99,6 +106,16 @@ every_square() {
     local -n values=$3
     local i
     for i in $(seq 0 15); do [[ ${values[$1:$i]-} == "$2" ]] || return 1; done
+}
+
+# The process of the AT-SPI registry started for this test's session bus, not a desktop's.
+our_registry() {
+    local pid
+    for pid in $(pgrep -x at-spi2-registr); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null |
+            grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" && { echo "$pid"; return 0; }
+    done
+    return 1
 }
 
 # View > Demo Mode from the keyboard; prints the box's window. The menu's key is typed once
@@ -208,9 +225,14 @@ shown=$(grep -c '^showing Board [0-9]* 1$' "$out/watch.log" || true)
 check "the listener heard the sixteen squares hide and show again (hide $hidden, show $shown)" \
     holds "hidden == shown && hidden > 0 && hidden % 16 == 0"
 
-# --- closing the window ends the program -------------------------------------------------------
+# --- closing the window ends the program, though the registry has not answered a key yet -------
+# The bridge holds each key until the AT-SPI registry answers it. The registry of this test's
+# bus is stopped, so the Shift pressed just before the window is asked to close is still held.
+registry_pid=$(our_registry) || fatal "no AT-SPI registry runs on this test's session bus"
+kill -STOP "$registry_pid"
+keys "$wid" shift || fatal "could not press Shift"
 "$close_tool" "$wid" || fatal "could not ask the window to close"
 wait_for_exit || fatal "the program still runs 15 s after its window was asked to close"
-check "closing the window ends the program with exit code 0 (got $status)" same "$status" 0
+check "closing the window ends the program with exit code 0, a key still unanswered (got $status)" same "$status" 0
 
 finish

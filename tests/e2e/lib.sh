@@ -218,6 +218,35 @@ other_window() {
     return 1
 }
 
+# Opens menu $1 ("alt+v") on the main window, types item $2 ("e") once the menu is up, and
+# prints the window other than the main one named by regular expression $3 that the item
+# brings. On a busy machine with no window manager to hold the keyboard for it, a menu now and
+# then closes again at once and the item's key is lost: the menu is then opened again, five
+# times at most.
+menu_window() {
+    local menu=$1 item=$2 title=$3 attempt windows deadline id
+    for attempt in 1 2 3 4 5; do
+        windows=$(visible_windows)
+        keys "$wid" "$menu" || return 1
+        deadline=$((SECONDS + 3))
+        while (($(visible_windows) <= windows)) && ((SECONDS < deadline)); do
+            sleep 0.1
+        done
+        xdotool key "$item"
+        deadline=$((SECONDS + 5))
+        while ((SECONDS < deadline)); do
+            for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+                [[ $id == "$wid" ]] || { echo "$id"; return 0; }
+            done
+            sleep 0.1
+        done
+        echo "$name: attempt $attempt at $menu $item brought no $title; the menu is closed and opened again" >&2
+        xdotool key Escape
+    done
+    return 1
+}
+visible_windows() { xdotool search --onlyvisible --class . 2>/dev/null | wc -l; }
+
 # Until window $1 is no longer among the visible ones named $2 (a regular expression), for
 # at most 15 s.
 wait_for_gone() {

@@ -118,33 +118,6 @@ our_registry() {
     return 1
 }
 
-# View > Demo Mode from the keyboard; prints the box's window. The menu's key is typed once
-# the menu is up, and when the menu closes again at once, as it now and then does on a busy
-# machine with no window manager to hold the keyboard for it, the menu is opened again.
-demo_mode_box() {
-    local attempt windows deadline id
-    for attempt in 1 2 3 4 5; do
-        windows=$(xdotool search --onlyvisible --class . 2>/dev/null | wc -l)
-        keys "$wid" alt+v || return 1
-        deadline=$((SECONDS + 3))
-        while (($(xdotool search --onlyvisible --class . 2>/dev/null | wc -l) <= windows)) &&
-            ((SECONDS < deadline)); do
-            sleep 0.1
-        done
-        xdotool key d
-        deadline=$((SECONDS + 3))
-        while ((SECONDS < deadline)); do
-            for id in $(xdotool search --onlyvisible --name '^Morlisk$' 2>/dev/null); do
-                [[ $id == "$wid" ]] || { echo "$id"; return 0; }
-            done
-            sleep 0.1
-        done
-        echo "$name: attempt $attempt at Demo Mode brought no box; the menu is closed and opened again" >&2
-        xdotool key Escape
-    done
-    return 1
-}
-
 # --- the first deal, as AT-SPI reads it -------------------------------------------------------
 read_a11y before
 how_to="Press a tile next to the hole to slide it into the hole."
@@ -207,7 +180,7 @@ read_a11y refused
 check "and AT-SPI reads the board as it was (got $(names refused))" same "$(names refused)" "$expected_names"
 
 # --- Demo Mode: the board says it shows the banner -------------------------------------------
-box=$(demo_mode_box) || fatal "Demo Mode (alt+v d) showed no box in five attempts"
+box=$(menu_window alt+v d '^Morlisk$') || fatal "Demo Mode (alt+v d) showed no box in five attempts"
 read_a11y banner
 check "with the banner up the board says so (got $board_line)" \
     same "$board_line" "panel|Board|Showing the banner. Close the box to go on.|16"

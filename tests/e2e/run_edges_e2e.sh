@@ -92,9 +92,12 @@ states=(
 for state in "${states[@]}"; do
     IFS='|' read -r signal typed title what <<<"$state"
     e2e_start_program "$bin"
-    # shellcheck disable=SC2086 # the keys are words
-    keys "$wid" $typed
-    other_window "$title" >/dev/null || fatal "$typed showed no window titled $title within 15 s"
+    read -r menu item <<<"$typed"
+    if [[ -n $item ]]; then
+        menu_window "$menu" "$item" "$title" >/dev/null
+    else
+        keys "$wid" "$typed" && other_window "$title" >/dev/null
+    fi || fatal "$typed showed no window titled $title"
     stop_with "$signal" || fatal "the program still runs 5 s after SIG$signal over $what"
     check "SIG$signal over $what ends the program with exit code 0 (got $status, in $took ms)" \
         same "$status" 0
@@ -104,9 +107,10 @@ done
 e2e_start_program "$bin"
 keys "$wid" ctrl+o
 other_window '^Open$' >/dev/null || fatal "ctrl+o showed no window titled Open within 15 s"
-keys "$(other_window '^Open$')" Escape
-keys "$wid" alt+v e
-other_window '^Select Color$' >/dev/null || fatal "alt+v e showed no window titled Select Color within 15 s"
+open_dialog=$(other_window '^Open$')
+keys "$open_dialog" Escape
+wait_for_gone "$open_dialog" '^Open$' || fatal "Escape did not close the Load Game dialog within 15 s"
+menu_window alt+v e '^Select Color$' >/dev/null || fatal "alt+v e showed no window titled Select Color"
 kill -KILL "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=

@@ -99,9 +99,8 @@ check "the file is saved as $saved, the extension added: the first deal's 64 byt
     cmp -s "$saved" "$out/first-deal.blq"
 
 # The colour chooser too remembers things of its own (its custom colours).
-keys "$wid" alt+v e
-chooser=$(wait_for_window '^Select Color$') ||
-    fatal "View > Set Color (alt+v e) showed no window titled Select Color within 15 s"
+chooser=$(menu_window alt+v e '^Select Color$') ||
+    fatal "View > Set Color (alt+v e) showed no window titled Select Color in five attempts"
 keys "$chooser" Escape
 check "Escape closes the colour chooser" wait_for_gone "$chooser" '^Select Color$'
 

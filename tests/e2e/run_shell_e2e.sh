@@ -47,8 +47,7 @@ top=$(fact before top)
 view="$border $top $((WIDTH - 2 * border)) $((HEIGHT - top - border))"
 
 # --- Demo Mode -------------------------------------------------------------------------------
-keys "$wid" alt+v d
-box=$(other_window '^Morlisk$') || fatal "Demo Mode (alt+v d) showed no second window titled Morlisk within 15 s"
+box=$(menu_window alt+v d '^Morlisk$') || fatal "Demo Mode (alt+v d) showed no second window titled Morlisk in five attempts"
 read -r bx by bw bh < <(geometry "$box")
 check "the message box ($bw x $bh at $bx,$by) lies over the main window" \
     holds "bx >= X && by >= Y && bx + bw <= X + WIDTH && by + bh <= Y + HEIGHT && bw > 0 && bh > 0"
@@ -92,9 +91,8 @@ check "Return closes the message box" wait_for_gone "$box" '^Morlisk$'
 check "after the box, the board is back pixel for pixel" wait_for_picture "$first" "$out/after-demo.png"
 
 # --- About -----------------------------------------------------------------------------------
-keys "$wid" alt+h a
-about=$(wait_for_window '^About Morlisk$') ||
-    fatal "alt+h a showed no window titled About Morlisk within 15 s"
+about=$(menu_window alt+h a '^About Morlisk$') ||
+    fatal "alt+h a showed no window titled About Morlisk in five attempts"
 read -r ax ay aw ah < <(geometry "$about")
 dx=$(((2 * ax + aw) - (2 * X + WIDTH)))
 dy=$(((2 * ay + ah) - (2 * Y + HEIGHT)))

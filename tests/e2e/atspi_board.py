@@ -120,6 +120,9 @@ def watch(path):
 
 
 def main(args):
+    # The library waits 0.8 s for the game's answer to each question. The game, opening a box
+    # on a busy machine, can take longer, and an event heard then could not be placed.
+    Atspi.set_timeout(10_000, 15_000)
     if args[:1] == ["read"] and len(args) == 1:
         read()
     elif args[:1] == ["press"] and len(args) == 2:

@@ -208,26 +208,24 @@ wait_for_window() {
 # A visible window named by regular expression $1 other than the main window, waited for
 # up to 15 s.
 other_window() {
-    local id deadline=$((SECONDS + 15))
+    local deadline=$((SECONDS + 15))
     while ((SECONDS < deadline)); do
-        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-            [[ $id == "$wid" ]] || { echo "$id"; return 0; }
-        done
+        visible_other "$1" && return 0
         sleep 0.1
     done
     return 1
 }
 
 # Opens menu $1 ("alt+v") on the main window, types item $2 ("e") once the menu is up, and
-# prints the window other than the main one named by regular expression $3 that the item
-# brings. On a busy machine with no window manager to hold the keyboard for it, a menu now and
-# then closes again at once and the item's key is lost: the menu is then opened again, five
-# times at most.
-menu_window() {
-    local menu=$1 item=$2 title=$3 attempt windows deadline id
+# waits up to 5 s for the rest of the arguments, a command, to succeed. On a busy machine with
+# no window manager to hold the keyboard for it, a menu now and then closes again at once and
+# the item's key is lost: the menu is then opened again, five times at most.
+menu_command() {
+    local menu=$1 item=$2 attempt windows deadline
+    shift 2
     for attempt in 1 2 3 4 5; do
         windows=$(visible_windows)
-        keys "$wid" "$menu" || return 1
+        keys "$wid" "$menu" || break
         deadline=$((SECONDS + 3))
         while (($(visible_windows) <= windows)) && ((SECONDS < deadline)); do
             sleep 0.1
@@ -235,17 +233,34 @@ menu_window() {
         xdotool key "$item"
         deadline=$((SECONDS + 5))
         while ((SECONDS < deadline)); do
-            for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
-                [[ $id == "$wid" ]] || { echo "$id"; return 0; }
-            done
+            "$@" && return 0
             sleep 0.1
         done
-        echo "$name: attempt $attempt at $menu $item brought no $title; the menu is closed and opened again" >&2
+        echo "$name: attempt $attempt at $menu $item did not take; the menu is closed and opened again" >&2
         xdotool key Escape
+    done
+    "$@"
+}
+visible_windows() { xdotool search --onlyvisible --class . 2>/dev/null | wc -l; }
+# The window other than the main one that menu item $2 of menu $1 brings, named by regular
+# expression $3.
+menu_window() { menu_command "$1" "$2" visible_other "$3"; }
+# One look for a visible window named by regular expression $1 other than the main window.
+visible_other() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        [[ $id == "$wid" ]] || { echo "$id"; return 0; }
     done
     return 1
 }
-visible_windows() { xdotool search --onlyvisible --class . 2>/dev/null | wc -l; }
+# File > Exit; waits up to 15 s more for the program to end, and sets status to its exit code.
+# A program slow to end leaves no window to open the menu on again: it is waited for all the
+# same.
+menu_exit() {
+    menu_command alt+f x program_ended || true
+    wait_for_exit
+}
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
 # Until window $1 is no longer among the visible ones named $2 (a regular expression), for
 # at most 15 s.

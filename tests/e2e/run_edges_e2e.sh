@@ -64,8 +64,7 @@ mkfifo "$profile"
 e2e_start_program "$bin"
 check "with a pipe as its profile the game starts with the first deal (got $(layout before))" \
     same "$(layout before)" "2122/1222/1111/111_"
-keys "$wid" alt+f x
-wait_for_exit || fatal "the program still runs 15 s after File > Exit with a pipe as its profile"
+menu_exit || fatal "the program still runs after File > Exit with a pipe as its profile"
 check "File > Exit ends it with exit code 0 (got $status)" same "$status" 0
 check "the profile is still a pipe" test -p "$profile"
 rm "$profile"

@@ -104,8 +104,7 @@ chooser=$(menu_window alt+v e '^Select Color$') ||
 keys "$chooser" Escape
 check "Escape closes the colour chooser" wait_for_gone "$chooser" '^Select Color$'
 
-keys "$wid" alt+f x
-wait_for_exit || fatal "the program still runs 15 s after File > Exit (alt+f x)"
+menu_exit || fatal "the program still runs after File > Exit (alt+f x)"
 check "File > Exit ends the program with exit code 0 (got $status)" same "$status" 0
 check "the profile's recent files are the saved game, then the earlier one (got $(recent))" \
     same "$(recent)" "$saved $games/old.blq - -"

@@ -148,8 +148,7 @@ check "F10, Down and Return deal a new game through the File menu" \
     wait_for_change "$newest" "$out/f10-new.png"
 
 # --- Exit ----------------------------------------------------------------------------------------
-keys "$wid" alt+f x
-wait_for_exit || fatal "the program still runs 15 s after File > Exit (alt+f x)"
+menu_exit || fatal "the program still runs after File > Exit (alt+f x)"
 check "File > Exit ends the program with exit code 0 (got $status)" same "$status" 0
 
 finish

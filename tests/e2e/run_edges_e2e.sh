@@ -105,8 +105,7 @@ done
 # --- killed outright over the dialogs ----------------------------------------------------------
 e2e_start_program "$bin"
 keys "$wid" ctrl+o
-other_window '^Open$' >/dev/null || fatal "ctrl+o showed no window titled Open within 15 s"
-open_dialog=$(other_window '^Open$')
+open_dialog=$(other_window '^Open$') || fatal "ctrl+o showed no window titled Open within 15 s"
 keys "$open_dialog" Escape
 wait_for_gone "$open_dialog" '^Open$' || fatal "Escape did not close the Load Game dialog within 15 s"
 menu_window alt+v e '^Select Color$' >/dev/null || fatal "alt+v e showed no window titled Select Color"

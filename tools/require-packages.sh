@@ -29,8 +29,9 @@ require_packages() {
 # Packages to build and run the game; a TrueType face draws the labels.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
 # And to run the whole test suite: the end-to-end tests on a virtual X server, clang for the
-# sanitizer builds and fuzz targets.
-TEST_PACKAGES=(file clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev)
+# sanitizer builds and fuzz targets, and llvm-symbolizer to name the frames of their reports
+# (clang only recommends it, and the leak suppressions go by those names).
+TEST_PACKAGES=(file clang libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev)
 # The icon's PNG sizes are rendered from its drawing when the game is built.
 BUILD_PACKAGES+=(librsvg2-bin)
 # To build the Debian package and check it: tools/package, and the test that runs it.

@@ -1,6 +1,7 @@
 # Sourced by tools/play, tools/test and tools/package: installs the Debian packages a
 # command needs.
-# As root, or through sudo, it runs apt-get; otherwise it prints the line to run and stops.
+# As root, or through sudo where it needs no password, it runs apt-get; otherwise it prints
+# the line to run as root and stops.
 
 require_packages() {
     local missing=()
@@ -11,17 +12,20 @@ require_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
+    local update=(apt-get update -qq)
     local install=(apt-get install -y --no-install-recommends "${missing[@]}")
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing: ${missing[*]}"
-        DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive "${update[@]}" &&
             DEBIAN_FRONTEND=noninteractive "${install[@]}"
-    elif command -v sudo >/dev/null 2>&1; then
+    elif command -v sudo >/dev/null 2>&1 && sudo -n -l apt-get >/dev/null 2>&1; then
         echo "Installing with sudo: ${missing[*]}"
-        sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive "${install[@]}"
+        sudo -n "${update[@]}" && sudo -n DEBIAN_FRONTEND=noninteractive "${install[@]}"
     else
-        echo "Morlisk needs these Debian packages. Install them as root, then run this again:"
-        echo "    ${install[*]}"
+        # No root, no sudo, or a sudo that wants a password: -n refuses to ask for one, as a
+        # prompt would stop a run with no input; the line says what to run instead.
+        echo "Morlisk needs these Debian packages. Install them as root, then run this again:" >&2
+        echo "    apt-get update && ${install[*]}" >&2
         exit 1
     fi
 }

@@ -74,5 +74,27 @@ status=$?
 [[ $status == 1 && $out == "tools/play: cannot open a display (DISPLAY is not set); "* ]] ||
     fail "tools/play without a display: exit code $status, said '$out'"
 
+# ... but builds and answers --version and --help, which need none: run here from a copy of
+# it whose packages are all there, whose cmake builds nothing, and whose build is this one.
+play=$scratch/play
+mkdir -p "$play/tools" "$play/build" "$play/bin"
+cp "$source_dir/tools/play" "$play/tools/"
+echo 'require_packages() { :; }' >"$play/tools/require-packages.sh"
+printf '#!/bin/sh\necho "cmake $*" >>"%s"\n' "$play/cmake-calls" >"$play/bin/cmake"
+chmod +x "$play/bin/cmake"
+ln -s "$bin" "$play/build/morlisk"
+for words in "--version" "game.blq --help"; do
+    rm -f "$play/cmake-calls"
+    # shellcheck disable=SC2086 # the arguments are words
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$play/bin:$PATH" \
+        XDG_CONFIG_HOME="$scratch/config" HOME="$scratch/home" timeout 10 \
+        bash "$play/tools/play" $words 2>&1)
+    status=$?
+    [[ $status == 0 && $out == @(Morlisk 2.0.0|Usage: morlisk *) ]] ||
+        fail "tools/play $words without a display: exit code $status, said '$out'"
+    grep -q -- '--build' "$play/cmake-calls" 2>/dev/null ||
+        fail "tools/play $words did not build the game first"
+done
+
 ((failed == 0)) && echo "command line: all as it should be"
 exit $failed

@@ -97,8 +97,13 @@ std::string ShortName(const std::string& strName) {
 }
 
 // ".NAME." for a file: what its temporary files' names begin with.
+// Appended, not "." + name: GCC 12 at -O3 takes the insertion at the front for an
+// overlapping copy and warns falsely (-Wrestrict).
 std::string TemporaryPrefix(const std::string& strTarget) {
-    return "." + ShortName(fs::path(strTarget).filename().string()) + ".";
+    std::string strPrefix = ".";
+    strPrefix += ShortName(fs::path(strTarget).filename().string());
+    strPrefix += '.';
+    return strPrefix;
 }
 
 bool IsTemporaryName(std::string_view name, std::string_view prefix) {

@@ -33,8 +33,20 @@ done
 entry=$share/applications/$id.desktop
 out=$(desktop-file-validate "$entry" 2>&1) || true
 [[ -z $out ]] || fail "desktop-file-validate $entry: $out"
-grep -qx 'Exec=morlisk %f' "$entry" || fail "the entry does not start morlisk with the file"
+grep -qx "Exec=$prefix/bin/morlisk %f" "$entry" ||
+    fail "the entry does not start $prefix/bin/morlisk with the file"
 grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
+
+# In a prefix whose path needs quoting, the entry is valid still, and the desktop reads its
+# Exec as that prefix's program and the file.
+odd=$scratch/'odd "prefix" for $HOME'
+cmake --install "$build" --prefix "$odd" >/dev/null
+odd_entry=$odd/share/applications/$id.desktop
+out=$(desktop-file-validate "$odd_entry" 2>&1) || true
+[[ -z $out ]] || fail "desktop-file-validate $odd_entry: $out"
+words=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../support/desktop_exec.py" \
+    "$odd_entry" 2>&1 | paste -sd '|') || true
+[[ $words == "$odd/bin/morlisk|%f" ]] || fail "the entry in $odd starts '$words'"
 
 # The metadata: valid, alone and against the installed tree (entry, icons); notes marked
 # pedantic are allowed, errors, warnings and infos are not.

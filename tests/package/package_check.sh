@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package with tools/package (which fails on any lintian error or warning),
-# then checks what it holds, installs it into a scratch root as dpkg would install it on a
-# player's machine, checks the installed tree, removes it and checks that nothing is left.
+# Builds the Debian package with tools/package (which fails on any lintian error, warning or
+# info), then checks what it holds, installs it into a scratch root as dpkg would install it
+# on a player's machine, checks the installed tree, removes it and checks that nothing is left.
 #   package_check.sh SOURCE_DIR OUTPUT_DIR VERSION HOME_PAGE
 set -euo pipefail
 # shellcheck source=../support/saved_game_type.sh
@@ -49,7 +49,7 @@ done
 for file in "${expected[@]}"; do
     grep -qx "$file" <<<"$contents" || fail "not in the package: $file"
 done
-folders='applications|metainfo|mime/packages|man/man6|icons/hicolor|doc/morlisk|lintian/overrides'
+folders='applications|metainfo|mime/packages|man/man6|icons/hicolor|doc/morlisk'
 allowed="^/usr/(games/morlisk\$|share/($folders)/)"
 while read -r file; do
     [[ $file =~ $allowed ]] || fail "in the package but not expected: $file"
@@ -68,6 +68,8 @@ for file in "${expected[@]}"; do
     [[ -s $root$file ]] || fail "not installed: $file"
 done
 [[ -x $root/usr/games/morlisk ]] || fail "not executable: /usr/games/morlisk"
+grep -qx 'Exec=/usr/games/morlisk %f' "$root/usr/share/applications/$id.desktop" ||
+    fail "the entry does not start /usr/games/morlisk with the file"
 if ! out=$(appstreamcli validate-tree --no-net "$root" 2>&1) ||
     grep -Eq '^ *[EWI]: ' <<<"$out"; then
     fail "appstreamcli validate-tree: $out"

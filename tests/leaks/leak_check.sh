@@ -28,8 +28,7 @@ fi
 
 # Runs the probe one way, listing the suppressions it used; sets out and status.
 leak() {
-    out=$(env -u QT_QPA_PLATFORM LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=1" \
-        "$probe" "$1" 2>&1)
+    out=$(LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=1" "$probe" "$1" 2>&1)
     status=$?
 }
 

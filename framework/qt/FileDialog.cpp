@@ -1,5 +1,6 @@
 #include "framework/qt/FileDialog.h"
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -65,7 +66,9 @@ FileDialog::FileDialog(QWidget* owner, AcceptMode mode) : QFileDialog(owner) {
 
 std::optional<std::string> FileDialog::Choose(const FileDialogRequest& request) {
     Prepare(request);
-    if (exec() != Accepted || Chosen().isEmpty())
+    const int nResult = exec();
+    HideNameCompletion();
+    if (nResult != Accepted || Chosen().isEmpty())
         return std::nullopt;
     return Chosen().toStdString();
 }
@@ -135,6 +138,14 @@ bool FileDialog::FolderToSaveInExists() {
     Warn(QStringLiteral("%1\nThe folder %2 does not exist.\nPlease choose a folder that exists.")
              .arg(chosen.fileName(), QDir::toNativeSeparators(chosen.absolutePath())));
     return false;
+}
+
+// The name field's completion list is a window of its own, which hiding the dialog leaves
+// on screen: over the board, where it would take the next click only to close.
+void FileDialog::HideNameCompletion() {
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (edit != nullptr && edit->completer() != nullptr && edit->completer()->popup() != nullptr)
+        edit->completer()->popup()->hide();
 }
 
 // The file picked in the list, or the name typed, as a full path.

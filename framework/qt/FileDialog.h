@@ -25,6 +25,7 @@ public:
 private:
     void Prepare(const FileDialogRequest& request);
     void StartWithName(const QString& name);
+    void HideNameCompletion();
     bool FindFileToOpen();
     bool FolderToSaveInExists();
     QString Chosen() const;

@@ -97,6 +97,14 @@ saved=$games/first.blq
 wait_for_same_file "$saved" "$out/first-deal.blq" || true
 check "the file is saved as $saved, the extension added: the first deal's 64 bytes (got: $(numbers "$saved" 2>&1))" \
     cmp -s "$saved" "$out/first-deal.blq"
+# Nothing of the dialog stays on screen, its name completion's list neither: the next click
+# on the board is a move.
+left=$(xdotool search --onlyvisible --class . 2>/dev/null | grep -vx "$wid" | paste -sd ' ') || true
+check "once Save As has closed, the main window is the only one on screen (others: ${left:-none})" \
+    same "$left" ""
+click 3 4
+wait_for_change "$(picture "$out/before.png")" "$out/after-save.png" ||
+    fail "the first click on the board after Save As moved no tile within 15 s"
 
 # The colour chooser too remembers things of its own (its custom colours).
 chooser=$(menu_window alt+v e '^Select Color$') ||
@@ -133,6 +141,33 @@ wait_for_exit || fatal "the program still runs 15 s after its window was asked t
 check "closing the window ends the program with exit code 0 (got $status)" same "$status" 0
 check "the loaded game heads the recent files by its full path (got $(recent))" \
     same "$(recent)" "$games/solved.blq $saved $games/old.blq -"
+
+# --- a saved game typed into Load Game ---------------------------------------------------------
+# Its whole path typed and Return: the name completion lists the file on the way, and nothing
+# of it, nor of the dialog, may stay on screen over the board once the game is loaded.
+e2e_start_program "$bin"
+keys "$wid" ctrl+o
+dialog=$(other_window '^Open$') || fatal "Ctrl+O showed no window titled Open within 15 s"
+xdotool windowfocus --sync "$dialog" || fatal "could not give the Open dialog the keyboard"
+xdotool type --delay 10 "$games/solved.blq"
+for _ in 1 2 3; do
+    keys "$dialog" Return 2>/dev/null || break
+    deadline=$((SECONDS + 3))
+    while xdotool search --onlyvisible --name '^Open$' 2>/dev/null | grep -qx "$dialog"; do
+        ((SECONDS < deadline)) || break
+        sleep 0.1
+    done
+done
+check "Return in the name field loads the game and closes the dialog" wait_for_gone "$dialog" '^Open$'
+wait_for_change "$(picture "$out/before.png")" "$out/loaded.png" ||
+    fatal "the board did not change to the loaded game within 15 s"
+left=$(xdotool search --onlyvisible --class . 2>/dev/null | grep -vx "$wid" | paste -sd ' ') || true
+check "once Open has closed, the main window is the only one on screen (others: ${left:-none})" \
+    same "$left" ""
+click 3 4
+wait_for_change "$(picture "$out/loaded.png")" "$out/after-load.png" ||
+    fail "the first click on the board after Open moved no tile within 15 s"
+menu_exit || fatal "the program still runs after File > Exit (alt+f x)"
 
 # --- a missing game on the command line -------------------------------------------------------------
 e2e_launch "$bin" games/none.blq

@@ -50,6 +50,10 @@ template <class T, auto Handler> LRESULT MouseThunk(CCmdTarget& target, const Me
     std::invoke(Handler, TargetAs<T>(target), args.nFlags, args.point);
     return 0;
 }
+template <class T, auto Handler> LRESULT KeyThunk(CCmdTarget& target, const MessageArgs& args) {
+    std::invoke(Handler, TargetAs<T>(target), args.nChar, args.nRepCnt, args.nFlags);
+    return 0;
+}
 template <class T, auto Handler> LRESULT TimerThunk(CCmdTarget& target, const MessageArgs& args) {
     std::invoke(Handler, TargetAs<T>(target), args.nIDEvent);
     return 0;
@@ -96,6 +100,9 @@ protected:                                                                      
 
 #define ON_WM_LBUTTONDOWN()                                                                        \
     {WM_LBUTTONDOWN, 0, 0, &::framework::MouseThunk<ThisClass, &ThisClass::OnLButtonDown>},
+
+#define ON_WM_KEYDOWN()                                                                            \
+    {WM_KEYDOWN, 0, 0, &::framework::KeyThunk<ThisClass, &ThisClass::OnKeyDown>},
 
 #define ON_WM_TIMER() {WM_TIMER, 0, 0, &::framework::TimerThunk<ThisClass, &ThisClass::OnTimer>},
 // clang-format on

@@ -23,12 +23,19 @@ inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 
 // Mouse-message flags: the keys and buttons held down.
 inline constexpr UINT MK_LBUTTON = 0x0001;
+
+// Virtual-key codes of WM_KEYDOWN: the keys a window is given.
+inline constexpr UINT VK_LEFT = 0x25;
+inline constexpr UINT VK_UP = 0x26;
+inline constexpr UINT VK_RIGHT = 0x27;
+inline constexpr UINT VK_DOWN = 0x28;
 
 // Notification codes of WM_COMMAND entries.
 inline constexpr int CN_COMMAND = 0;

@@ -9,7 +9,8 @@ constexpr StringResource strings[] = {
     {AFX_IDS_APP_TITLE, "Morlisk"},
     {IDS_COMMAND_LINE_USAGE,
      "Usage: %1 [OPTION] [GAME.blq]\n"
-     "Slide the fifteen tiles into order: click a tile next to the hole to move it.\n"
+     "Slide the fifteen tiles into order: click a tile next to the hole to move it,\n"
+     "or press an arrow key to slide the tile beside the hole that way.\n"
      "\n"
      "  GAME.blq     start with this saved game instead of a new deal\n"
      "  --help       show this help, and end\n"

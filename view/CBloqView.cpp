@@ -26,6 +26,7 @@ const std::string& BannerText() {
 
 BEGIN_MESSAGE_MAP(CBloqView, CView)
     ON_WM_LBUTTONDOWN()
+    ON_WM_KEYDOWN()
     ON_WM_TIMER()
     ON_COMMAND(ID_VIEW_DEMOMODE, &CBloqView::OnDemoMode)
     ON_COMMAND(ID_VIEW_SETCOLOR, &CBloqView::OnSetColor)
@@ -111,7 +112,50 @@ void CBloqView::OnLButtonDown(UINT, CPoint point) {
         Beep(0, 0);
         return;
     }
+    SlideIntoHole(k, dc, rect);
+}
 
+// An arrow slides the tile beside the hole its way: Left the tile right of the hole, Down
+// the tile above it. With no tile on that side it beeps, as a refused press does.
+void CBloqView::OnKeyDown(UINT nChar, UINT, UINT) {
+    CBloqDoc* pDoc = GetDocument();
+    if (pDoc == nullptr || pDoc->m_bAnimating)
+        return;
+    int dx = 0, dy = 0;
+    switch (nChar) {
+    case VK_LEFT:
+        dx = 1;
+        break;
+    case VK_RIGHT:
+        dx = -1;
+        break;
+    case VK_UP:
+        dy = 1;
+        break;
+    case VK_DOWN:
+        dy = -1;
+        break;
+    default:
+        return;
+    }
+    int e = pDoc->GetEmptyBloq();
+    int nColumn = 0, nRow = 0;
+    if (e != -1)
+        GetXY(e, nColumn, nRow);
+    nColumn += dx;
+    nRow += dy;
+    if (e == -1 || nColumn < 1 || nColumn > 4 || nRow < 1 || nRow > 4) {
+        Beep(0, 0);
+        return;
+    }
+    CClientDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    SlideIntoHole((nRow - 1) * 4 + (nColumn - 1), dc, rect);
+}
+
+void CBloqView::SlideIntoHole(int k, CDC& dc, const CRect& rect) {
+    CBloqDoc* pDoc = GetDocument();
     int e = pDoc->GetEmptyBloq();
     CBloqArray* pA = pDoc->m_pSquares[k];
     CBloqArray* pB = pDoc->m_pSquares[e];

@@ -28,6 +28,7 @@ protected:
     CBloqView() = default;
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDemoMode();
     afx_msg void OnSetColor();
@@ -35,6 +36,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Slides the tile at index k into the hole beside it, and celebrates a solved board.
+    void SlideIntoHole(int k, CDC& dc, const CRect& rect);
     // Shows the banner behind a box with this text until the box is closed.
     void ShowBanner(LPCTSTR lpszText);
 };

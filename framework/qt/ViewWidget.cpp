@@ -1,16 +1,44 @@
 #include "framework/qt/ViewWidget.h"
 #include "framework/CWnd.h"
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
+#include <optional>
 
 namespace framework {
+namespace {
+
+// The virtual-key code of a key the view is given: a plain arrow, or the keypad's with Num
+// Lock off. Every other key, and an arrow held with a modifier, goes on to Qt.
+std::optional<UINT> VirtualKeyOf(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The bit of a key message's flags that says the key was down already: it is held.
+constexpr UINT KEY_WAS_DOWN = 0x4000;
+
+} // namespace
 
 ViewWidget::ViewWidget(CWnd& owner, QWidget* parent)
     : QWidget(parent), m_pOwner(&owner), m_surface(*this) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus); // the window's keys come to the board
 }
 
 void ViewWidget::Detach() {
@@ -87,6 +115,19 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
 void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         DispatchLeftButton(WM_LBUTTONDBLCLK, *event);
+}
+
+void ViewWidget::keyPressEvent(QKeyEvent* event) {
+    const std::optional<UINT> nChar = VirtualKeyOf(*event);
+    if (!nChar || m_pOwner == nullptr) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    MessageArgs args;
+    args.nChar = *nChar;
+    args.nRepCnt = 1;
+    args.nFlags = event->isAutoRepeat() ? KEY_WAS_DOWN : 0;
+    m_pOwner->DispatchMessage(WM_KEYDOWN, args);
 }
 
 void ViewWidget::ReportAccessiblePartChanged(int nPart) {

@@ -67,6 +67,16 @@ moved=$(changed_squares after after2)
 check "a click on (1,1), away from the hole, did nothing; the next move slid (3,3) into the hole and changed nothing else (changed: $moved)" \
     same "$moved ${state[after2:3:3]} ${md5[after2:3:4]}" "3:3 3:4 blank ${md5[after:3:3]}"
 
+# --- an arrow key slides the tile beside the hole its way ------------------------------------
+keys "$wid" Down
+wait_for_change "$(picture "$out/after2.png")" "$out/after3.png" ||
+    fatal "the Down arrow changed nothing within 15 s"
+board "$out/after3.png" || fatal "no board after the Down arrow: $(cat "$out/after3.png.err")"
+read_board after3
+moved=$(changed_squares after2 after3)
+check "Down slid the tile above the hole, (2,3), down into it and changed nothing else (changed: $moved)" \
+    same "$moved ${state[after3:2:3]} ${md5[after3:3:3]}" "2:3 3:3 blank ${md5[after2:2:3]}"
+
 # --- closing the window ends the program -------------------------------------------------------
 "$close_tool" "$wid" || fatal "could not ask the window to close"
 wait_for_exit || fatal "the program still runs 15 s after its window was asked to close"

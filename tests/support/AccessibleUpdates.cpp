@@ -63,8 +63,11 @@ std::vector<std::string> AccessibleUpdates::Take() {
     return std::exchange(m_events, {});
 }
 
-// Events of an interface without an object of its own name neither widget nor child.
+// Events of an interface without an object of its own name neither widget nor child. The
+// keyboard coming back to the board as its window is active again, after a box, says
+// nothing of the board's own: it is left out.
 void AccessibleUpdates::Record(QAccessibleEvent* event) {
-    if (theRecording != nullptr && event->object() == theRecording->m_widget)
+    if (theRecording != nullptr && event->object() == theRecording->m_widget &&
+        event->type() != QAccessible::Focus)
         theRecording->m_events.push_back(Describe(*event));
 }

@@ -114,6 +114,11 @@ void GameWindow::QuickClicks(QPoint point, int nClicks) const {
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }
 
+void GameWindow::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+    QTest::keyClick(FrameWidget()->windowHandle(), key, modifiers);
+    QApplication::processEvents();
+}
+
 QPoint CentreOf(int nIndex, int nClientWidth, int nClientHeight) {
     int w = nClientWidth / 4, h = nClientHeight / 4;
     return QPoint((nIndex % 4) * w + w / 2, (nIndex / 4) * h + h / 2);

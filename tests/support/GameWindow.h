@@ -32,6 +32,9 @@ public:
     // Presses in quick succession at one place, as a player clicks fast: the window system
     // takes the second of each pair as a double-click.
     void QuickClicks(QPoint point, int nClicks) const;
+    // A key pressed and let go on the main window, as the windowing system delivers it: to
+    // whichever widget of the window has the keyboard.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
     CBloqApp m_app;
 };

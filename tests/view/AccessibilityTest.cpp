@@ -258,6 +258,24 @@ TEST(AccessibilityTest, WhileADialogIsUpAPressThroughTheLayerIsLostAsAClickWould
     EXPECT_EQ(TestPlatform().m_nBeeps, 0);
 }
 
+// The arrows play: the board has the keyboard in its active window, has it back once a box
+// has closed, and a screen reader reads it as the focused element.
+TEST(AccessibilityTest, TheBoardHoldsTheKeyboardAndSaysSo) {
+    GameWindow game;
+    EXPECT_EQ(QApplication::focusWidget(), game.ViewWidget());
+    EXPECT_TRUE(BoardOf(game)->state().focusable);
+    EXPECT_TRUE(BoardOf(game)->state().focused);
+
+    CloseNextMessageBox([](QMessageBox&) {});
+    game.Frame()->OnCommand(ID_VIEW_DEMOMODE);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), game.ViewWidget());
+    game.Key(Qt::Key_Down);
+    Board moved = kFirstDeal;
+    std::swap(moved[11], moved[15]);
+    EXPECT_EQ(game.Numbers(), moved);
+}
+
 TEST(AccessibilityTest, WhileTheBannerTurnsTheBoardSaysSoAndItsSquaresAreHidden) {
     const struct {
         const char* what;

@@ -1,3 +1,4 @@
+#include "tests/support/AccessibleUpdates.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/QtWindowAccess.h"
@@ -5,6 +6,7 @@
 #include "view/BoardGeometry.h"
 #include <QPaintEvent>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +140,91 @@ TEST(SlidingTest, AThirdQuickClickIsAPressAgain) {
     game.QuickClicks(CentreOf(15), 4);
     EXPECT_EQ(game.Numbers(), kFirstDeal);
     EXPECT_EQ(TestPlatform().m_nBeeps, 2);
+}
+
+// An arrow slides the tile beside the hole the arrow's way, the keypad's arrows alike; with
+// no tile on that side it beeps. Held with a modifier, or any other key, it is not the board's.
+TEST(SlidingTest, ArrowKeysSlideTheTileBesideTheHoleTheirWay) {
+    // The hole at row 2, column 2, with a tile on each side.
+    constexpr Board kHoleInside{0, 1, 2, 3, 4, 15, 6, 7, 8, 9, 10, 11, 12, 13, 14, 5};
+    const struct {
+        const char* pszCase;
+        Board board;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int nSlid; // the index of the tile that slid into the hole, -1 for none
+        int nBeeps;
+    } cases[] = {
+        {"Left: the tile right of the hole", kHoleInside, Qt::Key_Left, {}, 6, 0},
+        {"Right: the tile left of it", kHoleInside, Qt::Key_Right, {}, 4, 0},
+        {"Up: the tile below it", kHoleInside, Qt::Key_Up, {}, 9, 0},
+        {"Down: the tile above it", kHoleInside, Qt::Key_Down, {}, 1, 0},
+        {"the keypad's Down", kHoleInside, Qt::Key_Down, Qt::KeypadModifier, 1, 0},
+        {"Left with no tile right of the hole", kFirstDeal, Qt::Key_Left, {}, -1, 1},
+        {"Up with no tile below it", kFirstDeal, Qt::Key_Up, {}, -1, 1},
+        {"Down in the bottom right corner", kFirstDeal, Qt::Key_Down, {}, 11, 0},
+        {"Ctrl+Down", kHoleInside, Qt::Key_Down, Qt::ControlModifier, -1, 0},
+        {"Shift+Left", kHoleInside, Qt::Key_Left, Qt::ShiftModifier, -1, 0},
+        {"Space", kHoleInside, Qt::Key_Space, {}, -1, 0},
+        {"Return", kHoleInside, Qt::Key_Return, {}, -1, 0},
+    };
+    for (const auto& c : cases) {
+        GameWindow game;
+        game.SetNumbers(c.board);
+        TestPlatform().Clear();
+        game.Key(c.key, c.modifiers);
+        Board expected = c.board;
+        if (c.nSlid != -1)
+            std::swap(expected[c.nSlid],
+                      expected[std::find(c.board.begin(), c.board.end(), 15) - c.board.begin()]);
+        EXPECT_EQ(game.Numbers(), expected) << c.pszCase;
+        EXPECT_EQ(TestPlatform().m_nBeeps, c.nBeeps) << c.pszCase;
+    }
+}
+
+// A key's move is a click's: two squares drawn and nothing invalidated, the accessibility
+// layer told of both, and what they show is what a full repaint shows.
+TEST(SlidingTest, AKeyMovesAsAPressDoes) {
+    GameWindow game;
+    AccessibleUpdates events(game.ViewWidget());
+    const QImage before = game.Surface();
+    PaintRecorder recorder(game.ViewWidget());
+
+    game.Key(Qt::Key_Down); // "2", above the hole, slides down
+
+    Board expected = kFirstDeal;
+    std::swap(expected[11], expected[15]);
+    EXPECT_EQ(game.Numbers(), expected);
+    EXPECT_TRUE(TestPlatform().m_events.empty()) << TestPlatform().m_events.front();
+    EXPECT_TRUE(recorder.m_painted.isEmpty());
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"name 11 Hole", "name 15 Tile 2"}));
+    const QImage after = SurfaceImageOf(*game.View());
+    EXPECT_TRUE(
+        (Differences(before, after) - (QRegion(PaintedRect(11)) | PaintedRect(15))).isEmpty());
+    game.Doc()->UpdateAllViews(nullptr);
+    EXPECT_EQ(game.Surface(), after);
+}
+
+// The winning move by key celebrates as a click's does; while the banner turns, no key
+// reaches the board, not even one sent to the board itself.
+TEST(SlidingTest, SolvingByKeyCelebratesAndNoKeyActsDuringTheBanner) {
+    GameWindow game;
+    game.SetNumbers(kOneMoveFromSolved);
+    TestPlatform().Clear();
+    std::string strBox;
+    CloseNextMessageBox([&](QMessageBox& box) {
+        strBox = box.text().toStdString();
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+            QTest::keyClick(game.ViewWidget(), key);
+        EXPECT_TRUE(game.Doc()->IsSolved());
+        EXPECT_EQ(TestPlatform().m_nBeeps, 0);
+    });
+    game.Key(Qt::Key_Left); // tile 15, right of the hole, slides left
+
+    EXPECT_EQ(strBox, "Congratulations!\nClick OK to continue.");
+    EXPECT_TRUE(game.Doc()->IsSolved());
+    EXPECT_FALSE(game.Doc()->m_bAnimating);
+    EXPECT_EQ(TestPlatform().m_nBeeps, 0);
 }
 
 TEST(SlidingTest, SolvingCelebratesBehindTheRealBoxAndBringsTheBoardBack) {

@@ -35,11 +35,16 @@ int Answer(const std::string& strAnswer) {
     return bWritten ? 0 : 1;
 }
 
-int RunOnQt(CWinApp& app, int argc, char** argv) {
+// The command line is the game's alone: the toolkit is given only the program's name, so
+// that its own options (-reverse, -style, -display, -platform, …) are flags like any other.
+// A display, a platform and a style are still chosen through the environment.
+int RunOnQt(CWinApp& app, char* pszProgram) {
+    int nQtArgc = 1;
+    char* qtArgv[] = {pszProgram, nullptr}; // both outlive the application, as Qt requires
     std::unique_ptr<QApplication> qtApplication;
     {
         framework::DisplayFailureReport report(app.m_strExeName);
-        qtApplication = std::make_unique<QApplication>(argc, argv);
+        qtApplication = std::make_unique<QApplication>(nQtArgc, qtArgv);
     }
     framework::QtPlatform platform;
     framework::SetPlatform(&platform);
@@ -76,5 +81,6 @@ int AfxWinMain(int argc, char** argv) {
     // The forms that show nothing need no display, and no toolkit at all.
     if (cmdInfo.EndsWithoutShowing())
         return RunApplication(*pApp);
-    return RunOnQt(*pApp, argc, argv);
+    static char szNoName[] = "morlisk";
+    return RunOnQt(*pApp, argc > 0 ? argv[0] : szNoName);
 }

@@ -1,9 +1,11 @@
 #include "framework/qt/DisplayFailureReport.h"
+#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +28,34 @@ std::string Variable(const char* lpszName) {
     return value != nullptr ? value : "";
 }
 
+// What Qt said of a platform plugin that was not there, or was there but would not load for
+// a reason other than a display that does not answer: the plugin is then the cause.
+std::optional<std::string> PluginFault() {
+    static const QRegularExpression notFound(
+        QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
+    static const QRegularExpression notLoaded(
+        QStringLiteral(R"re(Could not load the Qt platform plugin "([^"]*)")re"));
+    static const QRegularExpression noAnswer(
+        QStringLiteral("could not connect to display|Failed to create wl_display"));
+    std::optional<std::string> fault;
+    for (const HeldMessage& message : heldMessages) {
+        if (noAnswer.match(message.text).hasMatch())
+            return std::nullopt;
+        if (const QRegularExpressionMatch found = notFound.match(message.text); found.hasMatch())
+            fault =
+                "Qt's \"" + found.captured(1).toStdString() + "\" platform plugin is not installed";
+        else if (const QRegularExpressionMatch loaded = notLoaded.match(message.text);
+                 loaded.hasMatch() && !fault)
+            fault = "Qt's \"" + loaded.captured(1).toStdString() +
+                    "\" platform plugin could not be loaded";
+    }
+    return fault;
+}
+
 // Why no display could be opened, in the player's terms.
 std::string Reason() {
+    if (std::optional<std::string> fault = PluginFault())
+        return *fault;
     const std::string platform = Variable("QT_QPA_PLATFORM");
     const std::string display = Variable("DISPLAY");
     const std::string wayland = Variable("WAYLAND_DISPLAY");

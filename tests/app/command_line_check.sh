@@ -61,6 +61,13 @@ status=$?
 [[ $status == 1 && $out == "morlisk: cannot open a display (nothing answers at :97)" ]] ||
     fail "with DISPLAY=:97: exit code $status, said '$out'"
 
+# A platform plugin that is not there is named as the cause.
+out=$(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nosuch DISPLAY=:97 XDG_CONFIG_HOME="$scratch/config" \
+    HOME="$scratch/home" timeout 10 "$bin" 2>&1)
+status=$?
+[[ $status == 1 && $out == "morlisk: cannot open a display (Qt's \"nosuch\" platform plugin is not installed)" ]] ||
+    fail "with QT_QPA_PLATFORM=nosuch: exit code $status, said '$out'"
+
 # The answers are the only output: one that cannot be written is a failure.
 env -u DISPLAY "$bin" --version >/dev/full 2>/dev/null
 [[ $? == 1 ]] || fail "--version into a full disk did not fail"

@@ -151,4 +151,11 @@ check "F10, Down and Return deal a new game through the File menu" \
 menu_exit || fatal "the program still runs after File > Exit (alt+f x)"
 check "File > Exit ends the program with exit code 0 (got $status)" same "$status" 0
 
+# --- the toolkit's own options are the game's flags ------------------------------------------
+# -reverse would lay the menu bar out right to left if Qt read the command line.
+e2e_start_program "$bin" -reverse -nograb
+check "started with -reverse -nograb, the window is as without them, pixel for pixel" \
+    same "$(picture "$out/before.png")" "$first"
+menu_exit || fatal "the program started with -reverse still runs after File > Exit (alt+f x)"
+
 finish

@@ -31,12 +31,6 @@ inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 // Mouse-message flags: the keys and buttons held down.
 inline constexpr UINT MK_LBUTTON = 0x0001;
 
-// Virtual-key codes of WM_KEYDOWN: the keys a window is given.
-inline constexpr UINT VK_LEFT = 0x25;
-inline constexpr UINT VK_UP = 0x26;
-inline constexpr UINT VK_RIGHT = 0x27;
-inline constexpr UINT VK_DOWN = 0x28;
-
 // Notification codes of WM_COMMAND entries.
 inline constexpr int CN_COMMAND = 0;
 inline constexpr int CN_UPDATE_COMMAND_UI = -1;

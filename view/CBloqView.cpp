@@ -8,6 +8,7 @@
 #include "framework/Beep.h"
 #include "framework/CClientDC.h"
 #include "framework/CColorDialog.h"
+#include "framework/VirtualKeys.h"
 #include "res/resource.h"
 #include "view/BoardGeometry.h"
 #include <string>

@@ -1,5 +1,6 @@
 #include "framework/qt/ViewWidget.h"
 #include "framework/CWnd.h"
+#include "framework/VirtualKeys.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>

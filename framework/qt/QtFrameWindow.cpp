@@ -6,8 +6,10 @@
 #include "framework/StandardIds.h"
 #include "framework/qt/IconLoader.h"
 #include "framework/qt/ShortcutKeys.h"
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -67,6 +69,25 @@ void QtFrameWindow::AddSystemKeys() {
                      [widget] { PutKeyboardOnMenuBar(*widget); });
 }
 
+namespace {
+
+// An item's text up to a tab is its name; the shortcut's text after the tab becomes the
+// item's shortcut, which Qt draws at the right edge as it draws a tab's text, and which a
+// screen reader reads as the item's key binding, not as part of its name. The key itself is
+// the accelerator table's: the item's shortcut never fires, as no menu takes the keyboard
+// focus, and so never competes with it.
+QAction* AddMenuItem(QMenu& dropDown, const QString& text) {
+    const qsizetype nTab = text.indexOf(QLatin1Char('\t'));
+    QAction* action = dropDown.addAction(text.left(nTab));
+    if (nTab != -1) {
+        action->setShortcut(QKeySequence(text.mid(nTab + 1), QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    return action;
+}
+
+} // namespace
+
 void QtFrameWindow::SetMenu(const MenuResource& menu) {
     FrameWidget* widget = m_widget;
     for (const PopupMenuResource& popup : menu.popups) {
@@ -76,8 +97,7 @@ void QtFrameWindow::SetMenu(const MenuResource& menu) {
                 dropDown->addSeparator();
                 continue;
             }
-            // Qt shows what follows a tab at the right edge, as the shortcut's text.
-            QAction* action = dropDown->addAction(QString::fromUtf8(item.lpszText));
+            QAction* action = AddMenuItem(*dropDown, QString::fromUtf8(item.lpszText));
             const UINT nID = item.nID;
             QObject::connect(action, &QAction::triggered, widget, [widget, nID] {
                 if (CWnd* pOwner = widget->Owner())

@@ -5,6 +5,7 @@
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -33,10 +34,16 @@ QMainWindow* MainWindow(const GameWindow& game) {
     return qobject_cast<QMainWindow*>(game.FrameWidget());
 }
 
+// An item's text as the menu resource gives it: its name, then a tab and its shortcut.
+std::string MenuText(const QAction& item) {
+    const QString shortcut = item.shortcut().toString(QKeySequence::PortableText);
+    return (shortcut.isEmpty() ? item.text() : item.text() + '\t' + shortcut).toStdString();
+}
+
 QAction* ItemOf(const GameWindow& game, const std::string& text) {
     for (QAction* menu : MainWindow(game)->menuBar()->actions())
         for (QAction* item : menu->menu()->actions())
-            if (item->text().toStdString() == text)
+            if (MenuText(*item) == text)
                 return item;
     return nullptr;
 }
@@ -51,7 +58,7 @@ TEST(MenuTest, ThreeDropDownsWithTheirItemsEnabledEachTimeTheyOpen) {
         EXPECT_EQ(bar[i]->text().toStdString(), kMenus[i].title);
         std::vector<std::string> items;
         for (QAction* item : menu->actions())
-            items.push_back(item->isSeparator() ? "" : item->text().toStdString());
+            items.push_back(item->isSeparator() ? "" : MenuText(*item));
         EXPECT_EQ(items, kMenus[i].items);
 
         menu->popup(QPoint(0, 0));
@@ -66,6 +73,46 @@ TEST(MenuTest, ThreeDropDownsWithTheirItemsEnabledEachTimeTheyOpen) {
         menu->hide();
     }
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
+}
+
+// A screen reader reads an item by its name alone and its shortcut as its key binding; on
+// the screen the menu is drawn as one whose items carry the shortcut's text after a tab.
+TEST(MenuTest, ItemsAreNamedWithoutTheirShortcutAndDrawnWithIt) {
+    GameWindow game;
+    const QList<QAction*> bar = MainWindow(game)->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QMenu* menu = bar[i]->menu();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(read, nullptr);
+        std::vector<std::string> names, keys, expectedNames, expectedKeys;
+        for (int nChild = 0; nChild < read->childCount(); ++nChild) {
+            names.push_back(read->child(nChild)->text(QAccessible::Name).toStdString());
+            keys.push_back(read->child(nChild)->text(QAccessible::Accelerator).toStdString());
+        }
+        QMenu drawnWithTabs;
+        for (const std::string& text : kMenus[i].items) {
+            const std::size_t nTab = text.find('\t');
+            std::string name = text.substr(0, nTab);
+            std::erase(name, '&');
+            expectedNames.push_back(name);
+            expectedKeys.push_back(nTab == std::string::npos ? keys[expectedKeys.size()]
+                                                             : text.substr(nTab + 1));
+            if (text.empty())
+                drawnWithTabs.addSeparator();
+            else
+                drawnWithTabs.addAction(QString::fromStdString(text));
+        }
+        EXPECT_EQ(names, expectedNames) << kMenus[i].title;
+        EXPECT_EQ(keys, expectedKeys) << kMenus[i].title;
+
+        menu->popup(QPoint(0, 0));
+        drawnWithTabs.popup(QPoint(0, 0));
+        QApplication::processEvents();
+        EXPECT_EQ(menu->grab().toImage(), drawnWithTabs.grab().toImage()) << kMenus[i].title;
+        menu->hide();
+        drawnWithTabs.hide();
+    }
 }
 
 TEST(MenuTest, TheRouteEnablesNothingThatNobodyHandlesAndGreysThePaneCommands) {

@@ -7,6 +7,8 @@
                                  extents on the screen; ACTIONS comma-separated; "-" stands
                                  for an empty field
     atspi_board.py press INDEX   does the press action of square INDEX
+    atspi_board.py menus         every item of the menu bar's menus, one line each:
+        item NAME KEYBINDING     the key binding of its first action
     atspi_board.py watch LOG     writes to LOG, until killed (at most 120 s), each change of
                                  an element's name as "name PARENT INDEX NAME" and of its
                                  showing as "showing PARENT INDEX 1|0", PARENT the name of its
@@ -87,6 +89,20 @@ def read():
                      ",".join(action_names(square)), "shown" if is_showing(square) else "hidden")
 
 
+def menus():
+    window = find_board()
+    while window.get_parent().get_role() != Atspi.Role.APPLICATION:
+        window = window.get_parent()
+    pending = [window]
+    while pending:  # depth first, in the menus' order
+        node = pending.pop()
+        if node.get_role() == Atspi.Role.MENU_ITEM:
+            binding = Atspi.Action.get_key_binding(node, 0) if node.get_n_actions() > 0 else ""
+            print_fields("item", node.get_name(), binding)
+        children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
+        pending.extend(reversed([child for child in children if child is not None]))
+
+
 def press(index):
     square = find_board().get_child_at_index(index)
     names = [name.lower() for name in action_names(square)]
@@ -125,6 +141,8 @@ def main(args):
     Atspi.set_timeout(10_000, 15_000)
     if args[:1] == ["read"] and len(args) == 1:
         read()
+    elif args[:1] == ["menus"] and len(args) == 1:
+        menus()
     elif args[:1] == ["press"] and len(args) == 2:
         press(int(args[1]))
     elif args[:1] == ["watch"] and len(args) == 2:

@@ -148,6 +148,16 @@ for i in $(seq 0 15); do
 done
 check "each square lies where the screenshot shows it (misplaced:${misplaced:- none})" same "$misplaced" ""
 
+# --- the menus' items, as AT-SPI reads them ---------------------------------------------------
+# Each by its name alone: the shortcut, or else the mnemonic, is its key binding; no tab and
+# key in the name.
+items=$(atspi menus 2>"$out/menus.err" | awk -F '\t' '$1 == "item" { print $2 "=" $3 }' |
+    paste -sd '|') || true
+check "the menus' items are named without their shortcuts, which are their key bindings (got: $items)" \
+    same "$items" "$(printf '%s' "File=Alt+F|New Game=Ctrl+N|Load Game...=Ctrl+O|" \
+        "Save Game=Ctrl+S|Save Game As...=Alt+A|Exit=Alt+x|View=Alt+V|Demo Mode=Alt+D|" \
+        "Set Color=Alt+e|Help=Alt+H|About...=Alt+A")"
+
 # --- a press through AT-SPI slides the tile above the hole ------------------------------------
 atspi press 11 2>"$out/press.err" || fatal "AT-SPI could not press square 11: $(cat "$out/press.err")"
 wait_for_change "$(picture "$out/before.png")" "$out/after.png" ||

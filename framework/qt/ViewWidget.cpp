@@ -2,10 +2,13 @@
 #include "framework/CWnd.h"
 #include "framework/VirtualKeys.h"
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QStyleHints>
 #include <QTimer>
+#include <cmath>
 #include <optional>
 
 namespace framework {
@@ -108,14 +111,32 @@ void ViewWidget::DispatchLeftButton(UINT message, const QMouseEvent& event) {
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        DispatchLeftButton(WM_LBUTTONDOWN, *event);
+        LeftButtonPressed(*event);
 }
 
-// Qt has taken the press before this one and near it as the first of a double-click, and
-// delivers this second press as the double-click alone; a third press comes as a press again.
+// Qt delivers the second press of what it takes for a double-click as the double-click alone.
 void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        DispatchLeftButton(WM_LBUTTONDBLCLK, *event);
+        LeftButtonPressed(*event);
+}
+
+// A double-click is two presses on the board, close in time and place; a third press is a
+// press again. Qt pairs presses on different windows too: OK on a box that lay over a tile,
+// then a quick press on that tile, would be one, and the press lost.
+void ViewWidget::LeftButtonPressed(const QMouseEvent& event) {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF place = event.globalPosition();
+    const bool bSecond =
+        m_firstPress &&
+        event.timestamp() - m_firstPress->nTimestamp <
+            static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+        std::abs(place.x() - m_firstPress->place.x()) <= hints->mouseDoubleClickDistance() &&
+        std::abs(place.y() - m_firstPress->place.y()) <= hints->mouseDoubleClickDistance();
+    if (bSecond)
+        m_firstPress.reset();
+    else
+        m_firstPress = Press{event.timestamp(), place};
+    DispatchLeftButton(bSecond ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, event);
 }
 
 void ViewWidget::keyPressEvent(QKeyEvent* event) {

@@ -3,9 +3,11 @@
 #include "framework/qt/AccessibleChangeReporter.h"
 #include "framework/qt/BackingSurface.h"
 #include <QBasicTimer>
+#include <QPointF>
 #include <QRegion>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 class CWnd;
 
@@ -42,8 +44,16 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void LeftButtonPressed(const QMouseEvent& event);
     void DispatchLeftButton(UINT message, const QMouseEvent& event);
     bool IsBlockedByModalWindow() const;
+
+    // The press on the board that a second one close to it would make a double-click.
+    struct Press {
+        quint64 nTimestamp; // the windowing system's, in milliseconds
+        QPointF place;      // on the screen
+    };
+    std::optional<Press> m_firstPress;
 
     CWnd* m_pOwner;
     BackingSurface m_surface;

@@ -99,19 +99,23 @@ void GameWindow::DoubleClick(QPoint point) const {
 void GameWindow::QuickClicks(QPoint point, int nClicks) const {
     constexpr int CLICK_GAP_MS = 60; // well inside any double-click interval
     QWindow* window = FrameWidget()->windowHandle();
-    const QPoint local = ViewWidget()->mapTo(FrameWidget(), point);
-    const QPointF global = window->mapToGlobal(local);
+    const QPointF global = window->mapToGlobal(ViewWidget()->mapTo(FrameWidget(), point));
     // After QTest's own last event, and far enough from it not to make a double-click with it.
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     for (int i = 0; i < nClicks; ++i) {
         QTest::lastMouseTimestamp += CLICK_GAP_MS;
-        qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
-                            QEvent::MouseButtonPress, {}, QTest::lastMouseTimestamp);
-        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
-                            QEvent::MouseButtonRelease, {}, QTest::lastMouseTimestamp + 1);
-        QApplication::processEvents();
+        ClickOnWindow(*window, global, QTest::lastMouseTimestamp);
     }
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+void ClickOnWindow(QWindow& window, QPointF global, ulong nTimestamp) {
+    const QPointF local = window.mapFromGlobal(global);
+    qt_handleMouseEvent(&window, local, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, {}, nTimestamp);
+    qt_handleMouseEvent(&window, local, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, {}, nTimestamp + 1);
+    QApplication::processEvents();
 }
 
 void GameWindow::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {

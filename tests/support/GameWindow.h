@@ -4,7 +4,9 @@
 #include "view/CBloqView.h"
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 
 class CFrameWnd;
@@ -38,6 +40,10 @@ public:
 
     CBloqApp m_app;
 };
+
+// A click of the left button on `window` at the screen point `global`, at the windowing
+// system's time nTimestamp (ms), as the windowing system delivers it; handled on return.
+void ClickOnWindow(QWindow& window, QPointF global, ulong nTimestamp);
 
 // The centre of board index nIndex's cell in a client area of the given size.
 QPoint CentreOf(int nIndex, int nClientWidth = 400, int nClientHeight = 400);

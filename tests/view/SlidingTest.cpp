@@ -1,9 +1,12 @@
+#include "framework/CFrameWnd.h"
+#include "res/resource.h"
 #include "tests/support/AccessibleUpdates.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
 #include "view/BoardGeometry.h"
+#include <QAbstractButton>
 #include <QPaintEvent>
 #include <QTest>
 #include <algorithm>
@@ -140,6 +143,41 @@ TEST(SlidingTest, AThirdQuickClickIsAPressAgain) {
     game.QuickClicks(CentreOf(15), 4);
     EXPECT_EQ(game.Numbers(), kFirstDeal);
     EXPECT_EQ(TestPlatform().m_nBeeps, 2);
+}
+
+// The windowing system's clicks pair across windows: OK on a box that lies over a tile beside
+// the hole, and a quick click on that tile, come to the board as a double-click. Only two
+// presses on the board make one: this one is a press, and slides the tile.
+TEST(SlidingTest, AQuickPressAfterAClickOnABoxIsAPress) {
+    GameWindow game;
+    QWindow* window = game.FrameWidget()->windowHandle();
+    const QPointF onTile =
+        window->mapToGlobal(game.ViewWidget()->mapTo(game.FrameWidget(), CentreOf(11)));
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    const ulong nOkTime = QTest::lastMouseTimestamp;
+    CloseNextMessageBox([&](QMessageBox& box) {
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        box.move(box.pos() + onTile.toPoint() - ok->mapToGlobal(ok->rect().center()));
+        QApplication::processEvents();
+        ClickOnWindow(*box.windowHandle(), onTile, nOkTime);
+    });
+    game.Frame()->OnCommand(ID_VIEW_DEMOMODE);
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    ClickOnWindow(*window, onTile, nOkTime + 100);
+    Board moved = kFirstDeal;
+    std::swap(moved[11], moved[15]);
+    EXPECT_EQ(game.Numbers(), moved);
+    EXPECT_EQ(TestPlatform().m_nBeeps, 0);
+
+    // A quick second press there makes the board's own double-click, and does nothing; a third
+    // is a press again, on the hole, which beeps.
+    ClickOnWindow(*window, onTile, nOkTime + 200);
+    EXPECT_EQ(game.Numbers(), moved);
+    ClickOnWindow(*window, onTile, nOkTime + 300);
+    EXPECT_EQ(game.Numbers(), moved);
+    EXPECT_EQ(TestPlatform().m_nBeeps, 1);
+    QTest::lastMouseTimestamp = nOkTime + 300 + QTest::mouseDoubleClickInterval;
 }
 
 // An arrow slides the tile beside the hole the arrow's way, the keypad's arrows alike; with

@@ -1,4 +1,5 @@
 #include "app/CBloqApp.h"
+#include "ProgramIdentity.h"
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "board/CBloqDoc.h"
@@ -12,6 +13,10 @@ BEGIN_MESSAGE_MAP(CBloqApp, CWinApp)
     ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
 END_MESSAGE_MAP()
+
+CBloqApp::CBloqApp() {
+    m_pszAppID = PROGRAM_APP_ID;
+}
 
 BOOL CBloqApp::InitInstance() {
     LoadStdProfileSettings(4);

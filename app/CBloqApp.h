@@ -4,7 +4,7 @@
 // The program: registers the one template and starts with a new deal.
 class CBloqApp : public CWinApp {
 public:
-    CBloqApp() = default;
+    CBloqApp();
     BOOL InitInstance() override;
 
 protected:

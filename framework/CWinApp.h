@@ -65,6 +65,9 @@ public:
 
     std::string m_strAppName;
     std::string m_strExeName;
+    // The name the desktop knows the program by, if it has one: its launcher entry's name
+    // without ".desktop", under which a compositor groups its windows, and its theme icon's.
+    LPCTSTR m_pszAppID = nullptr;
     std::vector<std::string> m_arguments; // after the program's own path
     CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL; // until the main window is first shown

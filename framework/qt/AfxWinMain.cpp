@@ -46,6 +46,8 @@ int RunOnQt(CWinApp& app, char* pszProgram) {
         framework::DisplayFailureReport report(app.m_strExeName);
         qtApplication = std::make_unique<QApplication>(nQtArgc, qtArgv);
     }
+    if (app.m_pszAppID != nullptr)
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(app.m_pszAppID));
     framework::QtPlatform platform;
     framework::SetPlatform(&platform);
     // Told to stop, or the session ends: boxes and dialogs close first, then the game closes

@@ -1,4 +1,5 @@
 #include "framework/qt/IconLoader.h"
+#include "framework/CWinApp.h"
 #include "framework/ResourceTables.h"
 #include <cstdlib>
 
@@ -10,6 +11,13 @@ QIcon LoadIcon(UINT nID) {
         for (const IconImageResource& image : pIcon->images)
             icon.addPixmap(QPixmap(image.xpm));
     return icon;
+}
+
+QIcon WindowIcon(UINT nID) {
+    const CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr || pApp->m_pszAppID == nullptr)
+        return LoadIcon(nID);
+    return QIcon::fromTheme(QString::fromUtf8(pApp->m_pszAppID), LoadIcon(nID));
 }
 
 QPixmap LoadIconImage(UINT nID, int nSize) {

@@ -7,6 +7,9 @@ namespace framework {
 
 // The program's icon nID with all its images; a null icon when there is none.
 QIcon LoadIcon(UINT nID);
+// A main window's icon: the desktop theme's icon of the program's name, with an image for
+// every size a panel asks for, else icon nID.
+QIcon WindowIcon(UINT nID);
 // The image of icon nID made for nSize pixels, or the nearest one.
 QPixmap LoadIconImage(UINT nID, int nSize);
 

@@ -45,7 +45,7 @@ QtFrameWindow::QtFrameWindow(CWnd& owner, const CREATESTRUCT& cs)
         m_widget->resize(cs.cx, cs.cy);
     if (cs.x != CW_USEDEFAULT && cs.y != CW_USEDEFAULT)
         m_widget->move(cs.x, cs.y);
-    m_widget->setWindowIcon(LoadIcon(cs.nIDIcon));
+    m_widget->setWindowIcon(WindowIcon(cs.nIDIcon));
     AddSystemKeys();
 }
 

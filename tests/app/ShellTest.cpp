@@ -4,6 +4,7 @@
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/ScratchFolder.h"
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -264,6 +265,43 @@ TEST(ShellTest, ExitFromTheMenuAndAltF4CloseAtOnceWithCodeZero) {
         EXPECT_EQ(TestPlatform().QuitCode(), 0) << bMenu;
         EXPECT_TRUE(TestPlatform().m_boxCaptions.empty()) << bMenu;
     }
+}
+
+// Where the desktop's icon theme has the program's icon, the window shows it, with an image
+// for each size the theme has: a panel takes the one it needs. The built-in pictures are only
+// for where it has none.
+TEST(ShellTest, TheWindowShowsTheThemesIconOfTheProgramAtEverySize) {
+    ScratchFolder themes("ShellTest");
+    const std::filesystem::path hicolor = themes.Path() / "hicolor";
+    for (int nSize : {16, 256}) {
+        const std::filesystem::path folder =
+            hicolor / (std::to_string(nSize) + "x" + std::to_string(nSize)) / "apps";
+        std::filesystem::create_directories(folder);
+        QImage image(nSize, nSize, QImage::Format_ARGB32);
+        image.fill(qRgb(200, 30, 40));
+        ASSERT_TRUE(
+            image.save(QString::fromStdString((folder / "org.example.morlisk.png").string())));
+    }
+    WriteWholeFile(hicolor / "index.theme",
+                   "[Icon Theme]\nName=Hicolor\nDirectories=16x16/apps,256x256/apps\n"
+                   "[16x16/apps]\nSize=16\nType=Fixed\n[256x256/apps]\nSize=256\nType=Fixed\n");
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QString::fromStdString(themes.Path().string())});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    {
+        GameWindow game;
+        EXPECT_EQ(game.m_app.m_pszAppID, std::string("org.example.morlisk"));
+        const QIcon icon = game.FrameWidget()->windowIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        EXPECT_EQ(sizes.size(), 2);
+        EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)));
+        const QImage large = icon.pixmap(QSize(256, 256)).toImage();
+        EXPECT_EQ(large.size(), QSize(256, 256));
+        EXPECT_EQ(large.pixel(128, 128), qRgb(200, 30, 40));
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }
 
 TEST(ShellTest, TheWindowCarriesTheProgramsIconInBothSizes) {

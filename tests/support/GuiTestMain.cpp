@@ -2,6 +2,7 @@
 #include "framework/Platform.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QApplication>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(QuietOffscreenNotes);
     QApplication application(argc, argv);
+    // No icon theme: nothing the machine has installed, the game's own theme icon included,
+    // is drawn in the tests. A test that wants a theme gives its own.
+    QIcon::setThemeSearchPaths({});
     // The program reads its profile at start; the tests' is their own, and empty.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());

@@ -4,6 +4,7 @@
 #include "framework/qt/FontResolver.h"
 #include <QBackingStore>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QTransform>
@@ -238,8 +239,14 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
         return;
     const QPoint offset = Offset();
     const QRect windowRect = bounded.translated(offset);
+    const QImage kept = PixelsClearedBy(*store, windowRect);
     store->beginPaint(windowRect);
     if (QImage* image = WindowPixels()) {
+        if (!kept.isNull()) {
+            QPainter painter(image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(windowRect.topLeft(), kept);
+        }
         m_pixelFormat = image->format();
         const std::span<const QRect> clip =
             ClipIn(WindowRect(*image), offset, std::span(&bounded, 1), one, more);
@@ -252,6 +259,26 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
     store->endPaint();
     ScheduleFlush(windowRect);
     GiveBackLabelScratch();
+}
+
+// Qt's Wayland store clears to transparent what beginPaint is given wherever its image has an
+// alpha channel (X11's does so only for a window that has one), and a drawing outside a paint
+// event would lose what lay under it: a square's face under its edges. What the rectangle
+// holds, read without clearing, to be put back first; nothing where the store keeps it.
+QImage BackingSurface::PixelsClearedBy(QBackingStore& store, const QRect& windowRect) const {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return {};
+    store.beginPaint(QRegion());
+    QImage kept;
+    if (const QImage* image = WindowPixels(); image != nullptr && image->hasAlphaChannel()) {
+        const qreal dpr = image->devicePixelRatio();
+        kept =
+            image->copy(QRectF(QPointF(windowRect.topLeft()) * dpr, QSizeF(windowRect.size()) * dpr)
+                            .toAlignedRect());
+        kept.setDevicePixelRatio(dpr);
+    }
+    store.endPaint();
+    return kept;
 }
 
 // The window's pixels' extent, in its own coordinates.

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+class QBackingStore;
 class QPainter;
 class QWidget;
 
@@ -87,6 +88,7 @@ private:
     // Runs the drawing on the pixels within the touched rectangle.
     template <typename Drawing> void Draw(const QRect& touched, const Drawing& drawing);
     QImage* WindowPixels() const;
+    QImage PixelsClearedBy(QBackingStore& store, const QRect& windowRect) const;
     QPoint Offset() const;
     void GiveBackLabelScratch();
     void ScheduleFlush(const QRegion& windowRegion);

@@ -7,6 +7,8 @@
                                  extents on the screen; ACTIONS comma-separated; "-" stands
                                  for an empty field
     atspi_board.py press INDEX   does the press action of square INDEX
+    atspi_board.py button NAME   does the first action of the game's push button NAME, in any
+                                 of its windows (a box's OK), waiting for it up to 15 s
     atspi_board.py menus         every item of the menu bar's menus, one line each:
         item NAME KEYBINDING     the key binding of its first action
     atspi_board.py watch LOG     writes to LOG, until killed (at most 120 s), each change of
@@ -89,6 +91,23 @@ def read():
                      ",".join(action_names(square)), "shown" if is_showing(square) else "hidden")
 
 
+def button(name):
+    application = find_board().get_application()
+    deadline = time.monotonic() + SEARCH_SECONDS
+    while True:
+        try:
+            found = named_below(application, name, 8)
+        except GLib.Error:
+            found = None  # a window still being made
+        if found is not None and found.get_role() == Atspi.Role.PUSH_BUTTON:
+            break
+        if time.monotonic() > deadline:
+            sys.exit(f"atspi_board: no push button named {name} within {SEARCH_SECONDS} s")
+        time.sleep(0.2)
+    if not found.do_action(0):
+        sys.exit(f"atspi_board: the button {name} refused its action")
+
+
 def menus():
     window = find_board()
     while window.get_parent().get_role() != Atspi.Role.APPLICATION:
@@ -141,6 +160,8 @@ def main(args):
     Atspi.set_timeout(10_000, 15_000)
     if args[:1] == ["read"] and len(args) == 1:
         read()
+    elif args[:1] == ["button"] and len(args) == 2:
+        button(args[1])
     elif args[:1] == ["menus"] and len(args) == 1:
         menus()
     elif args[:1] == ["press"] and len(args) == 2:

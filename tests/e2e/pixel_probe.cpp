@@ -18,6 +18,10 @@
 //                               rectangle, less the optional second one (a window over
 //                               it): how many are pure white, how many dark as text
 //                               cores, how many there are, and the md5 of them
+//   e2e_pixel_probe diff PNG OTHER
+//                               one line "X Y W H COUNT": the smallest rectangle that
+//                               holds every pixel in which the two images of one size
+//                               differ, and how many those are; "0 0 0 0 0" for none
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -242,19 +246,46 @@ std::optional<QImage> load(const char* path) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// Where two screenshots of one size differ.
+void printDifference(const QImage& a, const QImage& b) {
+    QRect box;
+    long count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (at(a, x, y) != at(b, x, y)) {
+                box |= QRect(x, y, 1, 1);
+                ++count;
+            }
+    std::printf("%d %d %d %d %ld\n", box.x(), box.y(), box.width(), box.height(), count);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const QByteArray command(argc > 1 ? argv[1] : "");
     const bool inkArgs = command == "ink" && (argc == 7 || argc == 11);
-    if (argc != 3 && !inkArgs) {
+    const bool diffArgs = command == "diff" && argc == 4;
+    if (argc != 3 && !inkArgs && !diffArgs) {
         std::fprintf(stderr, "usage: e2e_pixel_probe hash|board PNG\n"
-                             "       e2e_pixel_probe ink PNG X Y W H [EX EY EW EH]\n");
+                             "       e2e_pixel_probe ink PNG X Y W H [EX EY EW EH]\n"
+                             "       e2e_pixel_probe diff PNG OTHER\n");
         return 2;
     }
     const std::optional<QImage> image = load(argv[2]);
     if (!image)
         return 2;
+
+    if (diffArgs) {
+        const std::optional<QImage> other = load(argv[3]);
+        if (!other)
+            return 2;
+        if (other->size() != image->size()) {
+            std::fprintf(stderr, "e2e_pixel_probe: %s and %s differ in size\n", argv[2], argv[3]);
+            return 2;
+        }
+        printDifference(*image, *other);
+        return 0;
+    }
 
     if (inkArgs) {
         const std::optional<QRect> area = rectArg(argv + 3);

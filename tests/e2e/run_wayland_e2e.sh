@@ -106,6 +106,11 @@ wait_for_new_screen() {
     done
     return 1
 }
+# Under AddressSanitizer, leaks are not looked for here: at the end Qt's Wayland plugin leaves
+# blocks of libwayland's, some allocated from plugins already unloaded, whose frames no
+# suppression can name. Every other test looks for leaks of the game's own.
+[[ -z ${ASAN_OPTIONS-} ]] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+
 # Starts the game on Wayland, BIN [ARGS...], with its protocol written to app.log, and
 # waits until AT-SPI reads its board and the screen has it; keeps that screen as $out/$1.png.
 start_game() {

@@ -50,5 +50,7 @@ TEST_PACKAGES+=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-
 TEST_PACKAGES+=(qt6-base-private-dev dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 # The game on Wayland: Qt's Wayland plugin, and a headless Weston with its screenshooter.
 TEST_PACKAGES+=(qt6-wayland weston)
+# The desktop's own file dialogs: Qt's portal platform theme, before a stand-in portal.
+TEST_PACKAGES+=(qt6-xdgdesktopportal-platformtheme)
 # The layout and lint checks of the dev preset.
 TEST_PACKAGES+=(clang-format clang-tidy)

@@ -58,24 +58,43 @@ private:
 } // namespace
 
 FileDialog::FileDialog(QWidget* owner, AcceptMode mode) : QFileDialog(owner) {
-    setOptions(DontUseNativeDialog | HideNameFilterDetails);
+    setOptions(HideNameFilterDetails); // the desktop's own dialog wherever it offers one
     setAcceptMode(mode);
     setWindowModality(Qt::ApplicationModal);
     setProxyModel(new OneHeadingImage(this)); // the dialog takes it
 }
 
+// The desktop's own dialog (its platform theme's, or the portal's) closes on any name, before
+// a check could keep it open: the checks run again once it has, and a name they refuse opens
+// it again on that name. Qt's own dialog has passed them already.
 std::optional<std::string> FileDialog::Choose(const FileDialogRequest& request) {
     Prepare(request);
-    const int nResult = exec();
-    HideNameCompletion();
-    if (nResult != Accepted || Chosen().isEmpty())
-        return std::nullopt;
-    return Chosen().toStdString();
+    for (;;) {
+        const int nResult = exec();
+        HideNameCompletion();
+        if (nResult != Accepted || Chosen().isEmpty())
+            return std::nullopt;
+        if (ChosenNameHolds())
+            return Chosen().toStdString();
+        StartWithName(Chosen());
+    }
 }
 
+// Qt's own dialog stays open on a name the checks refuse. The desktop's has closed already, and
+// it is taken: Choose checks it, and opens the dialog again.
 void FileDialog::accept() {
-    if (acceptMode() == AcceptOpen ? FindFileToOpen() : FolderToSaveInExists())
+    if (!IsShownByQt() || ChosenNameHolds())
         QFileDialog::accept();
+}
+
+// Qt's own dialog is on the screen; the desktop's keeps this widget hidden from it (Qt marks it
+// so), and shows its own.
+bool FileDialog::IsShownByQt() const {
+    return isVisible() && !testAttribute(Qt::WA_DontShowOnScreen);
+}
+
+bool FileDialog::ChosenNameHolds() {
+    return acceptMode() == AcceptOpen ? FindFileToOpen() : FolderToSaveInExists();
 }
 
 void FileDialog::Prepare(const FileDialogRequest& request) {
@@ -154,8 +173,10 @@ QString FileDialog::Chosen() const {
     return chosen.isEmpty() ? QString() : chosen.front();
 }
 
+// Over the dialog while it is up; over the window that asked, once the desktop's has closed.
 void FileDialog::Warn(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok,
+                    IsShownByQt() ? this : parentWidget());
     box.setTextFormat(Qt::PlainText); // a file name is not markup
     box.exec();
 }

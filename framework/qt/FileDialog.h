@@ -6,11 +6,11 @@
 
 namespace framework {
 
-// The open and save dialog: Qt's own, not the desktop theme's, the same on every desktop.
-// Each filter shows its name exactly as the request gives it, and "*.*" lists every file.
-// An open dialog takes a typed name that exists as it is, and adds the default extension
-// only to one that does not; a save dialog adds it to a name without one, and refuses a
-// name in a folder that does not exist.
+// The open and save dialog: the desktop's own where its platform theme or the portal offers
+// one, else Qt's. Each filter shows its name exactly as the request gives it, and "*.*" lists every
+// file. An open dialog takes a typed name that exists as it is, and adds the default extension only
+// to one that does not; a save dialog adds it to a name without one, and refuses a name in a folder
+// that does not exist.
 class FileDialog : public QFileDialog {
 public:
     FileDialog(QWidget* owner, AcceptMode mode);
@@ -26,6 +26,8 @@ private:
     void Prepare(const FileDialogRequest& request);
     void StartWithName(const QString& name);
     void HideNameCompletion();
+    bool IsShownByQt() const;
+    bool ChosenNameHolds();
     bool FindFileToOpen();
     bool FolderToSaveInExists();
     QString Chosen() const;

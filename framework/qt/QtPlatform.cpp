@@ -123,10 +123,9 @@ std::optional<COLORREF> QtPlatform::ChooseColor(PlatformWindow* pOwner, COLORREF
                                                 std::array<COLORREF, 16>& customColors) {
     for (int i = 0; i < 16; ++i)
         QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
-    // Qt's own chooser, not the desktop theme's: the same one on every desktop.
+    // The desktop's own chooser where its platform theme offers one, else Qt's.
     OwnerActivation activation(OwnerWidget(pOwner));
     QColorDialog dialog(ToQColor(crInitial), OwnerWidget(pOwner));
-    dialog.setOptions(QColorDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     const int nResult = dialog.exec();
     for (int i = 0; i < 16; ++i)

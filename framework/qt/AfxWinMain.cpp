@@ -5,6 +5,7 @@
 #include "framework/qt/DisplayFailureReport.h"
 #include "framework/qt/QtPlatform.h"
 #include "framework/qt/StopSignals.h"
+#include "framework/qt/ToolkitTranslation.h"
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
@@ -48,6 +49,10 @@ int RunOnQt(CWinApp& app, char* pszProgram) {
     }
     if (app.m_pszAppID != nullptr)
         QGuiApplication::setDesktopFileName(QString::fromUtf8(app.m_pszAppID));
+    const std::unique_ptr<QTranslator> toolkitTexts =
+        framework::LoadToolkitTranslation(QLocale::system());
+    if (toolkitTexts)
+        QCoreApplication::installTranslator(toolkitTexts.get());
     framework::QtPlatform platform;
     framework::SetPlatform(&platform);
     // Told to stop, or the session ends: boxes and dialogs close first, then the game closes

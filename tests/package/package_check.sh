@@ -36,8 +36,8 @@ deb=${debs[0]}
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6.*fonts-dejavu-core' ||
     fail "the package does not depend on Qt's widgets and the labels' font"
-[[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] ||
-    fail "the package does not recommend Qt's Wayland plugin (Recommends: $(dpkg-deb -f "$deb" Recommends))"
+[[ $(dpkg-deb -f "$deb" Recommends) == "qt6-wayland, qt6-translations-l10n" ]] ||
+    fail "the package does not recommend Qt's Wayland plugin and translations (Recommends: $(dpkg-deb -f "$deb" Recommends))"
 
 # What it holds: the program in /usr/games, the desktop's files, and nothing elsewhere.
 contents=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|')

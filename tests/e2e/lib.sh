@@ -272,6 +272,32 @@ wait_for_gone() {
     done
 }
 
+# Return in file dialog $1, named by regular expression $2, until it is gone, three times at
+# most: the first Return may close only the name completion's list, and the dialog takes the
+# next one.
+return_until_gone() {
+    local deadline
+    for _ in 1 2 3; do
+        keys "$1" Return 2>/dev/null || return 0 # the dialog is gone
+        deadline=$((SECONDS + 3))
+        while xdotool search --onlyvisible --name "$2" 2>/dev/null | grep -qx "$1"; do
+            ((SECONDS < deadline)) || break
+            sleep 0.1
+        done
+    done
+}
+
+# Until helper process $1 has written line $2 into file $3, for at most 15 s; says so with
+# what it wrote, as $4 ("the AT-SPI listener"), when it ends first or takes longer.
+wait_for_helper_line() {
+    local deadline=$((SECONDS + 15))
+    until grep -qx "$2" "$3" 2>/dev/null; do
+        kill -0 "$1" 2>/dev/null || fatal "$4 did not start: $(cat "$3")"
+        ((SECONDS < deadline)) || fatal "$4 did not say \"$2\" within 15 s"
+        sleep 0.1
+    done
+}
+
 # Until file $1 holds exactly what file $2 holds, for at most 15 s.
 wait_for_same_file() {
     local deadline=$((SECONDS + 15))

@@ -58,12 +58,7 @@ launcher_pid=$!
 # Listening before the program starts, so that it knows from its first moment that someone does.
 "$python" "$here/atspi_board.py" watch "$out/watch.log" >"$out/watch.out" 2>&1 &
 watch_pid=$!
-deadline=$((SECONDS + 15))
-until grep -qx listening "$out/watch.out" 2>/dev/null; do
-    kill -0 "$watch_pid" 2>/dev/null || fatal "the AT-SPI listener did not start: $(cat "$out/watch.out")"
-    ((SECONDS < deadline)) || fatal "the AT-SPI listener was not listening within 15 s"
-    sleep 0.1
-done
+wait_for_helper_line "$watch_pid" listening "$out/watch.out" "the AT-SPI listener"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # Under AddressSanitizer, a leak's stack is taken the fast way by default, and it stops inside

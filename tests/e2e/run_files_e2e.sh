@@ -82,15 +82,7 @@ check "Ctrl+S on a new game opens Save As as a window of its own" holds "dialog 
 xdotool windowfocus --sync "$dialog" || fatal "could not give the Save As dialog the keyboard"
 xdotool type --delay 10 "$games/first"
 shot "$out/save-as.png" "$dialog" || true
-# Return may close only the name completion's popup; then the dialog takes the next one.
-for _ in 1 2 3; do
-    keys "$dialog" Return 2>/dev/null || break # the dialog is gone
-    deadline=$((SECONDS + 3))
-    while xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | grep -qx "$dialog"; do
-        ((SECONDS < deadline)) || break
-        sleep 0.1
-    done
-done
+return_until_gone "$dialog" '^Save As$'
 check "Return in the name field saves and closes the dialog" wait_for_gone "$dialog" '^Save As$'
 saved=$games/first.blq
 # The game writes the file once the dialog has gone: wait for it rather than look at once.
@@ -150,14 +142,7 @@ keys "$wid" ctrl+o
 dialog=$(other_window '^Open$') || fatal "Ctrl+O showed no window titled Open within 15 s"
 xdotool windowfocus --sync "$dialog" || fatal "could not give the Open dialog the keyboard"
 xdotool type --delay 10 "$games/solved.blq"
-for _ in 1 2 3; do
-    keys "$dialog" Return 2>/dev/null || break
-    deadline=$((SECONDS + 3))
-    while xdotool search --onlyvisible --name '^Open$' 2>/dev/null | grep -qx "$dialog"; do
-        ((SECONDS < deadline)) || break
-        sleep 0.1
-    done
-done
+return_until_gone "$dialog" '^Open$'
 check "Return in the name field loads the game and closes the dialog" wait_for_gone "$dialog" '^Open$'
 wait_for_change "$(picture "$out/before.png")" "$out/loaded.png" ||
     fatal "the board did not change to the loaded game within 15 s"

@@ -50,12 +50,7 @@ calls=$out/portal.log
 : >"$calls"
 "$python" "$here/fake_portal.py" "$answers" "$calls" >"$out/portal.out" 2>&1 &
 portal_pid=$!
-deadline=$((SECONDS + 15))
-until grep -qx ready "$out/portal.out" 2>/dev/null; do
-    kill -0 "$portal_pid" 2>/dev/null || fatal "the stand-in portal did not start: $(cat "$out/portal.out")"
-    ((SECONDS < deadline)) || fatal "the stand-in portal was not ready within 15 s"
-    sleep 0.1
-done
+wait_for_helper_line "$portal_pid" ready "$out/portal.out" "the stand-in portal"
 
 games=$(cd "$private" && pwd -P)/games
 mkdir "$games"

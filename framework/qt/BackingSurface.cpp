@@ -125,7 +125,9 @@ QRect TextArea(const QFontMetrics& metrics, const QRect& target, int flags, cons
 
 } // namespace
 
-BackingSurface::BackingSurface(QWidget& widget) : m_widget(widget) {}
+BackingSurface::BackingSurface(QWidget& widget)
+    : m_widget(widget),
+      m_bStoreClearsPainted(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {}
 
 // Valid only between the backing store's beginPaint and endPaint: a scaled store hands out
 // an image that shares the pixels it had then.
@@ -266,7 +268,7 @@ void BackingSurface::Draw(const QRect& touched, const Drawing& drawing) {
 // event would lose what lay under it: a square's face under its edges. What the rectangle
 // holds, read without clearing, to be put back first; nothing where the store keeps it.
 QImage BackingSurface::PixelsClearedBy(QBackingStore& store, const QRect& windowRect) const {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!m_bStoreClearsPainted)
         return {};
     store.beginPaint(QRegion());
     QImage kept;

@@ -124,6 +124,7 @@ private:
     qreal m_labelsRatio = 0;
     PixelsKey m_pixelsKey;
     bool m_bInPaint = false;
+    const bool m_bStoreClearsPainted; // Qt's Wayland store: see PixelsClearedBy
     QRegion m_paintRegion;
     QPoint m_paintOffset;             // the client area's place in the window, through a paint
     QImage* m_pPaintPixels = nullptr; // the window's pixels through a paint; not owned

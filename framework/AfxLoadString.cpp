@@ -1,6 +1,7 @@
 #include "framework/AfxLoadString.h"
 #include "framework/ResourceTables.h"
 #include "framework/StandardIds.h"
+#include "framework/TextTranslation.h"
 
 namespace {
 
@@ -32,12 +33,16 @@ constexpr StringResource standardStrings[] = {
 
 } // namespace
 
+std::span<const StringResource> framework::StandardStrings() {
+    return standardStrings;
+}
+
 BOOL AfxLoadString(UINT nID, std::string& rString) {
     const StringResource* entry = framework::FindProgramString(nID);
     if (entry == nullptr)
-        entry = framework::FindById(std::span<const StringResource>(standardStrings), nID);
+        entry = framework::FindById(framework::StandardStrings(), nID);
     if (entry == nullptr)
         return FALSE;
-    rString = entry->lpszText;
+    rString = framework::TranslateText(entry->lpszText);
     return TRUE;
 }

@@ -9,6 +9,7 @@
 #include "framework/ProfileFile.h"
 #include "framework/ResourceTables.h"
 #include "framework/StandardIds.h"
+#include "framework/TextTranslation.h"
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
@@ -169,9 +170,11 @@ std::optional<std::string> CWinApp::GetCommandLineAnswer() const {
             AfxLoadString(IDS_COMMAND_LINE_USAGE, strUsage);
             const std::string strProfile = GetProfilePath();
             ReplaceArgument(strUsage, "%1", m_strExeName);
-            ReplaceArgument(strUsage, "%2",
-                            strProfile.empty() ? "no file: neither XDG_CONFIG_HOME nor HOME is set"
-                                               : strProfile);
+            ReplaceArgument(
+                strUsage, "%2",
+                strProfile.empty()
+                    ? framework::TranslateText("no file: neither XDG_CONFIG_HOME nor HOME is set")
+                    : strProfile);
             return strUsage;
         }
     }

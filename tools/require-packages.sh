@@ -32,8 +32,8 @@ require_packages() {
 
 # Packages to build and run the game; a TrueType face draws the labels.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
-# Qt's own texts (its dialogs') in the player's language.
-BUILD_PACKAGES+=(qt6-translations-l10n)
+# Qt's own texts (its dialogs') in the player's language, and lrelease for the game's own.
+BUILD_PACKAGES+=(qt6-translations-l10n qt6-l10n-tools)
 # And to run the whole test suite: the end-to-end tests on a virtual X server, clang for the
 # sanitizer builds and fuzz targets, and llvm-symbolizer to name the frames of their reports
 # (clang only recommends it, and the leak suppressions go by those names).

@@ -3,6 +3,7 @@
 #include "framework/CWinApp.h"
 #include "framework/CWnd.h"
 #include "framework/qt/DisplayFailureReport.h"
+#include "framework/qt/ProgramTranslation.h"
 #include "framework/qt/QtPlatform.h"
 #include "framework/qt/StopSignals.h"
 #include "framework/qt/ToolkitTranslation.h"
@@ -71,6 +72,19 @@ int RunOnQt(CWinApp& app, char* pszProgram) {
     return nExitCode;
 }
 
+// The program's command line, and then the program itself.
+int RunProgram(CWinApp& app, int argc, char** argv) {
+    if (std::optional<std::string> answer = app.GetCommandLineAnswer())
+        return Answer(*answer);
+    CCommandLineInfo cmdInfo;
+    app.ParseCommandLine(cmdInfo);
+    // The forms that show nothing need no display, and no toolkit at all.
+    if (cmdInfo.EndsWithoutShowing())
+        return RunApplication(app);
+    static char szNoName[] = "morlisk";
+    return RunOnQt(app, argc > 0 ? argv[0] : szNoName);
+}
+
 } // namespace
 
 int AfxWinMain(int argc, char** argv) {
@@ -81,13 +95,13 @@ int AfxWinMain(int argc, char** argv) {
     }
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     pApp->SetProgramFile(argc > 0 ? argv[0] : "", std::move(arguments));
-    if (std::optional<std::string> answer = pApp->GetCommandLineAnswer())
-        return Answer(*answer);
-    CCommandLineInfo cmdInfo;
-    pApp->ParseCommandLine(cmdInfo);
-    // The forms that show nothing need no display, and no toolkit at all.
-    if (cmdInfo.EndsWithoutShowing())
-        return RunApplication(*pApp);
-    static char szNoName[] = "morlisk";
-    return RunOnQt(*pApp, argc > 0 ? argv[0] : szNoName);
+    // In the player's language from the first text on, --help's included.
+    const std::unique_ptr<QTranslator> programTexts =
+        framework::LoadProgramTranslation(QLocale::system(), pApp->m_strExeName,
+                                          framework::ProgramTranslationFolders(pApp->m_strExeName));
+    if (programTexts)
+        framework::SetTextTranslator(framework::TranslatorFrom(*programTexts));
+    const int nExitCode = RunProgram(*pApp, argc, argv);
+    framework::SetTextTranslator({});
+    return nExitCode;
 }

@@ -1,4 +1,5 @@
 #include "framework/qt/FileDialog.h"
+#include "framework/TextTranslation.h"
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDir>
@@ -154,8 +155,10 @@ bool FileDialog::FolderToSaveInExists() {
     const QFileInfo chosen(Chosen());
     if (chosen.absoluteDir().exists())
         return true;
-    Warn(QStringLiteral("%1\nThe folder %2 does not exist.\nPlease choose a folder that exists.")
-             .arg(chosen.fileName(), QDir::toNativeSeparators(chosen.absolutePath())));
+    Warn(
+        QString::fromStdString(
+            TranslateText("%1\nThe folder %2 does not exist.\nPlease choose a folder that exists."))
+            .arg(chosen.fileName(), QDir::toNativeSeparators(chosen.absolutePath())));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "framework/CFrameWnd.h"
 #include "framework/MenuResource.h"
 #include "framework/StandardIds.h"
+#include "framework/TextTranslation.h"
 #include "framework/qt/IconLoader.h"
 #include "framework/qt/ShortcutKeys.h"
 #include <QAction>
@@ -91,13 +92,15 @@ QAction* AddMenuItem(QMenu& dropDown, const QString& text) {
 void QtFrameWindow::SetMenu(const MenuResource& menu) {
     FrameWidget* widget = m_widget;
     for (const PopupMenuResource& popup : menu.popups) {
-        QMenu* dropDown = widget->menuBar()->addMenu(QString::fromUtf8(popup.lpszText));
+        QMenu* dropDown =
+            widget->menuBar()->addMenu(QString::fromStdString(TranslateText(popup.lpszText)));
         for (const MenuItemResource& item : popup.items) {
             if (item.lpszText == nullptr) {
                 dropDown->addSeparator();
                 continue;
             }
-            QAction* action = AddMenuItem(*dropDown, QString::fromUtf8(item.lpszText));
+            QAction* action =
+                AddMenuItem(*dropDown, QString::fromStdString(TranslateText(item.lpszText)));
             const UINT nID = item.nID;
             QObject::connect(action, &QAction::triggered, widget, [widget, nID] {
                 if (CWnd* pOwner = widget->Owner())

@@ -7,6 +7,8 @@
 set -uo pipefail
 bin=${1:?usage: command_line_check.sh MORLISK SOURCE_DIR}
 source_dir=${2:?usage: command_line_check.sh MORLISK SOURCE_DIR}
+# The program's own texts, English, whatever language the machine is set to.
+export LC_ALL=C.UTF-8 LANGUAGE=
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/config" "$scratch/home"
@@ -52,6 +54,14 @@ for entry in "${cases[@]}"; do
     # shellcheck disable=SC2053 # a glob on purpose
     [[ $out == $want_out ]] || fail "$what: printed '$out'"
     [[ $err == "$want_err" ]] || fail "$what: said on standard error '$err'"
+done
+
+# In another language's locale, its catalogue's texts: --help in German and in French.
+for entry in "de_DE.UTF-8|Aufruf: morlisk [OPTION] [SPIEL.blq]" "fr_FR.UTF-8|Usage : morlisk [OPTION] [PARTIE.blq]"; do
+    IFS='|' read -r locale want <<<"$entry"
+    out=$(env -u DISPLAY LC_ALL="$locale" XDG_CONFIG_HOME="$scratch/config" HOME="$scratch/home" \
+        timeout 10 "$bin" --help 2>&1 | head -n 1)
+    [[ $out == "$want" ]] || fail "--help under LC_ALL=$locale begins '$out', not '$want'"
 done
 
 # Without a display the toolkit is never asked; with one that does not answer, the same line.

@@ -24,6 +24,14 @@ done
 [[ $status -eq 0 ]] || exit $status
 
 [[ -x $prefix/bin/morlisk ]] || fail "not installed: an executable bin/morlisk"
+# The catalogues, found by the installed program beside its bin/.
+for language in de fr; do
+    [[ -s $share/morlisk/translations/morlisk_$language.qm ]] ||
+        fail "not installed: share/morlisk/translations/morlisk_$language.qm"
+done
+help=$(env -u DISPLAY LC_ALL=fr_FR.UTF-8 "$prefix/bin/morlisk" --help 2>&1 | head -n 1)
+[[ $help == "Usage : morlisk [OPTION] [PARTIE.blq]" ]] ||
+    fail "installed, the game does not find its French catalogue: --help begins '$help'"
 for old in share/applications/morlisk.desktop share/icons/hicolor/16x16/apps/morlisk.png \
     share/icons/hicolor/32x32/apps/morlisk.png; do
     [[ ! -e $prefix/$old ]] || fail "still installed under its old name: $old"

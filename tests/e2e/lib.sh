@@ -110,7 +110,8 @@ geometry() {
 e2e_launch() {
     # Private runtime, settings and temporary folders: no Qt warnings about them, nothing a
     # user saved can change what the first deal looks like, and what the program leaves in
-    # them can be seen. They last from one start to the next, as a user's would.
+    # them can be seen. They last from one start to the next, as a user's would. The texts
+    # are the program's own, English, whatever language the machine is set to.
     local folder
     for folder in "$private/runtime" "$private/config" "$private/tmp"; do
         [[ -d $folder ]] || mkdir -m 700 "$folder"
@@ -122,7 +123,7 @@ e2e_launch() {
     (
         cd "$private" &&
             XDG_RUNTIME_DIR=$private/runtime XDG_CONFIG_HOME=$private/config TMPDIR=$private/tmp \
-                QT_QPA_PLATFORM=xcb \
+                QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANGUAGE= \
                 exec "$program" "$@"
     ) >>"$out/app.log" 2>&1 &
     app_pid=$!

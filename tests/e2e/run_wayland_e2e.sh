@@ -118,7 +118,7 @@ start_game() {
     shift
     screen "$out/empty-$tag.png" || fatal "Weston's screenshooter took no screenshot"
     (cd "$private" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-        QT_ACCESSIBILITY=1 exec "$bin" "$@") >>"$out/app.log" 2>&1 &
+        QT_ACCESSIBILITY=1 LC_ALL=C.UTF-8 LANGUAGE= exec "$bin" "$@") >>"$out/app.log" 2>&1 &
     app_pid=$!
     atspi read >"$out/$tag.a11y" 2>&1 || fatal "AT-SPI found no board: $(cat "$out/$tag.a11y")"
     wait_for_new_screen "$out/empty-$tag.png" "$out/$tag.png" ||

@@ -48,10 +48,13 @@ expected=(/usr/games/morlisk /usr/share/applications/$id.desktop
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
+for language in de fr; do
+    expected+=("/usr/share/morlisk/translations/morlisk_$language.qm")
+done
 for file in "${expected[@]}"; do
     grep -qx "$file" <<<"$contents" || fail "not in the package: $file"
 done
-folders='applications|metainfo|mime/packages|man/man6|icons/hicolor|doc/morlisk'
+folders='applications|metainfo|mime/packages|man/man6|icons/hicolor|doc/morlisk|morlisk/translations'
 allowed="^/usr/(games/morlisk\$|share/($folders)/)"
 while read -r file; do
     [[ $file =~ $allowed ]] || fail "in the package but not expected: $file"
@@ -70,6 +73,9 @@ for file in "${expected[@]}"; do
     [[ -s $root$file ]] || fail "not installed: $file"
 done
 [[ -x $root/usr/games/morlisk ]] || fail "not executable: /usr/games/morlisk"
+help=$(env -u DISPLAY LC_ALL=de_DE.UTF-8 "$root/usr/games/morlisk" --help 2>&1 | head -n 1)
+[[ $help == "Aufruf: morlisk [OPTION] [SPIEL.blq]" ]] ||
+    fail "installed, the game does not find its German catalogue: --help begins '$help'"
 grep -qx 'Exec=/usr/games/morlisk %f' "$root/usr/share/applications/$id.desktop" ||
     fail "the entry does not start /usr/games/morlisk with the file"
 if ! out=$(appstreamcli validate-tree --no-net "$root" 2>&1) ||

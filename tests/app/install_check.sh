@@ -44,6 +44,19 @@ out=$(desktop-file-validate "$entry" 2>&1) || true
 grep -qx "Exec=$prefix/bin/morlisk %f" "$entry" ||
     fail "the entry does not start $prefix/bin/morlisk with the file"
 grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
+# Each language the game has a catalogue for has the entry's and the metainfo's texts too.
+metainfo=$share/metainfo/$id.metainfo.xml
+for catalogue in "$share"/morlisk/translations/morlisk_*.qm; do
+    language=$(basename "$catalogue" .qm)
+    language=${language#morlisk_}
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the entry has no $key[$language]"
+    done
+    for element in summary p; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+            fail "the metainfo has no <$element> in $language"
+    done
+done
 
 # In a prefix whose path needs quoting, the entry is valid still, and the desktop reads its
 # Exec as that prefix's program and the file.

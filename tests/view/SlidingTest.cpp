@@ -7,7 +7,9 @@
 #include "tests/support/RecordingPlatform.h"
 #include "view/BoardGeometry.h"
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QPaintEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -180,6 +182,24 @@ TEST(SlidingTest, AQuickPressAfterAClickOnABoxIsAPress) {
     QTest::lastMouseTimestamp = nOkTime + 300 + QTest::mouseDoubleClickInterval;
 }
 
+// Two presses on one place a whole double-click interval apart are two presses: the tile
+// slides into the hole, and the second press, now on the hole, beeps.
+TEST(SlidingTest, PressesADoubleClickIntervalApartAreTwoPresses) {
+    GameWindow game;
+    QWindow* window = game.FrameWidget()->windowHandle();
+    const QPointF onTile =
+        window->mapToGlobal(game.ViewWidget()->mapTo(game.FrameWidget(), CentreOf(11)));
+    const int nInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const ulong nFirst = QTest::lastMouseTimestamp + 2 * nInterval;
+    ClickOnWindow(*window, onTile, nFirst);
+    ClickOnWindow(*window, onTile, nFirst + nInterval);
+    Board once = kFirstDeal;
+    std::swap(once[11], once[15]);
+    EXPECT_EQ(game.Numbers(), once);
+    EXPECT_EQ(TestPlatform().m_nBeeps, 1);
+    QTest::lastMouseTimestamp = nFirst + 2 * nInterval;
+}
+
 // An arrow slides the tile beside the hole the arrow's way, the keypad's arrows alike; with
 // no tile on that side it beeps. Held with a modifier, or any other key, it is not the board's.
 TEST(SlidingTest, ArrowKeysSlideTheTileBesideTheHoleTheirWay) {
@@ -218,6 +238,20 @@ TEST(SlidingTest, ArrowKeysSlideTheTileBesideTheHoleTheirWay) {
         EXPECT_EQ(game.Numbers(), expected) << c.pszCase;
         EXPECT_EQ(TestPlatform().m_nBeeps, c.nBeeps) << c.pszCase;
     }
+}
+
+// On a board without a hole an arrow says so, as a press does, and beeps.
+TEST(SlidingTest, OnABoardWithoutAHoleAnArrowSaysSoAndBeeps) {
+    GameWindow game;
+    const Board noHole{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14};
+    game.SetNumbers(noHole);
+    TestPlatform().Clear();
+    std::string strBox;
+    CloseNextMessageBox([&](QMessageBox& box) { strBox = box.text().toStdString(); });
+    game.Key(Qt::Key_Left);
+    EXPECT_EQ(strBox, "Error calling GetEmptyBloq function.");
+    EXPECT_EQ(TestPlatform().m_nBeeps, 1);
+    EXPECT_EQ(game.Numbers(), noHole);
 }
 
 // A key's move is a click's: two squares drawn and nothing invalidated, the accessibility

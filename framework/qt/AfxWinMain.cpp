@@ -3,10 +3,9 @@
 #include "framework/CWinApp.h"
 #include "framework/CWnd.h"
 #include "framework/qt/DisplayFailureReport.h"
-#include "framework/qt/ProgramTranslation.h"
 #include "framework/qt/QtPlatform.h"
 #include "framework/qt/StopSignals.h"
-#include "framework/qt/ToolkitTranslation.h"
+#include "framework/qt/Translations.h"
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
@@ -97,8 +96,8 @@ int AfxWinMain(int argc, char** argv) {
     pApp->SetProgramFile(argc > 0 ? argv[0] : "", std::move(arguments));
     // In the player's language from the first text on, --help's included.
     const std::unique_ptr<QTranslator> programTexts =
-        framework::LoadProgramTranslation(QLocale::system(), pApp->m_strExeName,
-                                          framework::ProgramTranslationFolders(pApp->m_strExeName));
+        framework::LoadCatalogue(QLocale::system(), pApp->m_strExeName,
+                                 framework::ProgramTranslationFolders(pApp->m_strExeName));
     if (programTexts)
         framework::SetTextTranslator(framework::TranslatorFrom(*programTexts));
     const int nExitCode = RunProgram(*pApp, argc, argv);

@@ -1,5 +1,5 @@
 #include "framework/qt/FileDialog.h"
-#include "framework/TextTranslation.h"
+#include "framework/qt/Translations.h"
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDir>
@@ -155,10 +155,8 @@ bool FileDialog::FolderToSaveInExists() {
     const QFileInfo chosen(Chosen());
     if (chosen.absoluteDir().exists())
         return true;
-    Warn(
-        QString::fromStdString(
-            TranslateText("%1\nThe folder %2 does not exist.\nPlease choose a folder that exists."))
-            .arg(chosen.fileName(), QDir::toNativeSeparators(chosen.absolutePath())));
+    Warn(Translated("%1\nThe folder %2 does not exist.\nPlease choose a folder that exists.")
+             .arg(chosen.fileName(), QDir::toNativeSeparators(chosen.absolutePath())));
     return false;
 }
 

@@ -4,9 +4,9 @@
 #include "framework/CFrameWnd.h"
 #include "framework/MenuResource.h"
 #include "framework/StandardIds.h"
-#include "framework/TextTranslation.h"
 #include "framework/qt/IconLoader.h"
 #include "framework/qt/ShortcutKeys.h"
+#include "framework/qt/Translations.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -92,15 +92,13 @@ QAction* AddMenuItem(QMenu& dropDown, const QString& text) {
 void QtFrameWindow::SetMenu(const MenuResource& menu) {
     FrameWidget* widget = m_widget;
     for (const PopupMenuResource& popup : menu.popups) {
-        QMenu* dropDown =
-            widget->menuBar()->addMenu(QString::fromStdString(TranslateText(popup.lpszText)));
+        QMenu* dropDown = widget->menuBar()->addMenu(Translated(popup.lpszText));
         for (const MenuItemResource& item : popup.items) {
             if (item.lpszText == nullptr) {
                 dropDown->addSeparator();
                 continue;
             }
-            QAction* action =
-                AddMenuItem(*dropDown, QString::fromStdString(TranslateText(item.lpszText)));
+            QAction* action = AddMenuItem(*dropDown, Translated(item.lpszText));
             const UINT nID = item.nID;
             QObject::connect(action, &QAction::triggered, widget, [widget, nID] {
                 if (CWnd* pOwner = widget->Owner())

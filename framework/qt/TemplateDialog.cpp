@@ -1,7 +1,7 @@
 #include "framework/qt/TemplateDialog.h"
 #include "framework/CDialog.h"
-#include "framework/TextTranslation.h"
 #include "framework/qt/IconLoader.h"
+#include "framework/qt/Translations.h"
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -37,7 +37,7 @@ QFont DialogFont(const DialogResource& dialogTemplate) {
 
 // A static text without SS_NOPREFIX takes "&" as a mnemonic mark; it is not shown.
 QString StaticText(const DialogItemResource& item) {
-    QString text = QString::fromStdString(TranslateText(item.lpszText ? item.lpszText : ""));
+    QString text = Translated(item.lpszText);
     if (item.style & SS_NOPREFIX)
         return text;
     QString shown;
@@ -62,7 +62,7 @@ TemplateDialog::TemplateDialog(CDialog& dialog, const DialogResource& dialogTemp
     m_nBaseUnitX = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
     m_nBaseUnitY = metrics.height();
 
-    setWindowTitle(QString::fromStdString(TranslateText(dialogTemplate.lpszCaption)));
+    setWindowTitle(Translated(dialogTemplate.lpszCaption));
     setFixedSize(ToPixelsX(dialogTemplate.cx), ToPixelsY(dialogTemplate.cy));
     for (const DialogItemResource& item : dialogTemplate.items)
         AddControl(item);

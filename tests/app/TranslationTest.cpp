@@ -3,7 +3,7 @@
 #include "framework/AfxLoadString.h"
 #include "framework/CFrameWnd.h"
 #include "framework/ResourceTables.h"
-#include "framework/qt/ProgramTranslation.h"
+#include "framework/qt/Translations.h"
 #include "res/resource.h"
 #include "tests/support/GameWindow.h"
 #include <QApplication>
@@ -68,8 +68,8 @@ std::vector<std::string> Languages() {
 }
 
 std::unique_ptr<QTranslator> Catalogue(const std::string& strLanguage) {
-    return framework::LoadProgramTranslation(QLocale(QString::fromStdString(strLanguage)),
-                                             "morlisk", {kCatalogues});
+    return framework::LoadCatalogue(QLocale(QString::fromStdString(strLanguage)), "morlisk",
+                                    {kCatalogues});
 }
 
 std::string Translated(const QTranslator& catalogue, const std::string& strText) {
@@ -195,7 +195,7 @@ TEST(TranslationTest, TheLocaleChoosesTheCatalogue) {
         {"C", nullptr},          {"ja_JP", nullptr},
     };
     for (const auto& c : cases) {
-        const std::unique_ptr<QTranslator> catalogue = framework::LoadProgramTranslation(
+        const std::unique_ptr<QTranslator> catalogue = framework::LoadCatalogue(
             QLocale(QString::fromLatin1(c.pszLocale)), "morlisk", {"/nonexistent", kCatalogues});
         if (c.pszBoard == nullptr) {
             EXPECT_EQ(catalogue, nullptr) << c.pszLocale;

@@ -1,4 +1,4 @@
-#include "framework/qt/ToolkitTranslation.h"
+#include "framework/qt/Translations.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>

@@ -243,6 +243,10 @@ menu_command() {
     "$@"
 }
 visible_windows() { xdotool search --onlyvisible --class . 2>/dev/null | wc -l; }
+# The visible windows other than the main one, as one line of ids; empty for none.
+other_visible_windows() {
+    xdotool search --onlyvisible --class . 2>/dev/null | grep -vx "$wid" | paste -sd ' ' || true
+}
 # The window other than the main one that menu item $2 of menu $1 brings, named by regular
 # expression $3.
 menu_window() { menu_command "$1" "$2" visible_other "$3"; }

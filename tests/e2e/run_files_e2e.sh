@@ -91,7 +91,7 @@ check "the file is saved as $saved, the extension added: the first deal's 64 byt
     cmp -s "$saved" "$out/first-deal.blq"
 # Nothing of the dialog stays on screen, its name completion's list neither: the next click
 # on the board is a move.
-left=$(xdotool search --onlyvisible --class . 2>/dev/null | grep -vx "$wid" | paste -sd ' ') || true
+left=$(other_visible_windows)
 check "once Save As has closed, the main window is the only one on screen (others: ${left:-none})" \
     same "$left" ""
 click 3 4
@@ -146,7 +146,7 @@ return_until_gone "$dialog" '^Open$'
 check "Return in the name field loads the game and closes the dialog" wait_for_gone "$dialog" '^Open$'
 wait_for_change "$(picture "$out/before.png")" "$out/loaded.png" ||
     fatal "the board did not change to the loaded game within 15 s"
-left=$(xdotool search --onlyvisible --class . 2>/dev/null | grep -vx "$wid" | paste -sd ' ') || true
+left=$(other_visible_windows)
 check "once Open has closed, the main window is the only one on screen (others: ${left:-none})" \
     same "$left" ""
 click 3 4

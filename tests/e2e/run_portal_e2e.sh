@@ -94,7 +94,7 @@ check "games/solved, chosen without its extension, loads games/solved.blq (digit
 first_call=$(sed -n 1p "$calls")
 check "the portal is asked for an open dialog with the game's title and filters (asked: $first_call)" \
     same "$(cut -f1,2,5 <<<"$first_call")" "$(printf 'OpenFile\tOpen\tfilters=Dezeride Files (*.blq) :*.blq|All Files (*.*) :*')"
-left=$(xdotool search --onlyvisible --class . 2>/dev/null | grep -vx "$wid" | paste -sd ' ') || true
+left=$(other_visible_windows)
 check "nothing but the main window is on screen: no dialog of Qt's own came up (others: ${left:-none})" \
     same "$left" ""
 

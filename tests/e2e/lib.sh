@@ -74,9 +74,7 @@ cleanup() {
     [[ -z $private ]] || rm -rf "$private"
 }
 
-# Xvfb picks a free display itself and writes its number to fd 3. Without -noreset the server
-# resets whenever its last client goes, and a program started just then, as the next step of a
-# script does on a busy machine, finds no display to connect to.
+# An empty $out, the private folder, and Xvfb.
 e2e_start_display() {
     rm -rf "$out"
     mkdir -p "$out"
@@ -84,6 +82,14 @@ e2e_start_display() {
     trap cleanup EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
+    e2e_start_xvfb
+}
+
+# Xvfb alone, its log in the existing $out; sets xvfb_pid and DISPLAY.
+# Xvfb picks a free display itself and writes its number to fd 3. Without -noreset the server
+# resets whenever its last client goes, and a program started just then, as the next step of a
+# script does on a busy machine, finds no display to connect to.
+e2e_start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$out/xvfb.display" >"$out/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local display_number deadline=$((SECONDS + 15))

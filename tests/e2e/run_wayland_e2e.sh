@@ -3,10 +3,13 @@
 # shell, drawn by pixman), on Qt's Wayland plugin. With no input device to click with, the
 # board is pressed through AT-SPI on a private session bus; what the game drew is judged on
 # Weston's screenshots, and the window's name for the compositor on the protocol it spoke.
+# For a resize, a second Weston runs in a window of a private Xvfb, where xdotool's pointer
+# clicks the window's own maximize button.
 #
 # Usage: run_wayland_e2e.sh MORLISK SCRATCH_DIR PIXEL_PROBE
 # Exits 77 (skipped) when Weston, its screenshooter, Qt's Wayland plugin, dbus-run-session,
-# the AT-SPI bus launcher or Python's AT-SPI bindings are not installed.
+# the AT-SPI bus launcher, Python's AT-SPI bindings, Xvfb, xdotool or ImageMagick are not
+# installed.
 # Screenshots and the program's and Weston's output stay in SCRATCH_DIR.
 set -euo pipefail
 
@@ -25,7 +28,7 @@ bus_launcher=/usr/libexec/at-spi-bus-launcher
 qt_wayland=$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)
 atspi() { "$python" "$here/atspi_board.py" "$@"; }
 skip() { echo "$name: skipped: $*"; exit 77; }
-for tool in weston weston-screenshooter dbus-run-session; do
+for tool in weston weston-screenshooter dbus-run-session Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 [[ -n $qt_wayland ]] || skip "Qt's Wayland plugin (qt6-wayland) is not installed"
@@ -43,11 +46,11 @@ fi
 rm -rf "$out"
 mkdir -p "$out"
 private=$(mktemp -d)
-weston_pid=
+weston_pids=
 launcher_pid=
 wayland_cleanup() {
     local pid
-    for pid in $app_pid $weston_pid $launcher_pid; do
+    for pid in $app_pid $weston_pids $xvfb_pid $launcher_pid; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
@@ -61,26 +64,37 @@ for folder in runtime config tmp games shots; do mkdir -m 700 "$private/$folder"
 export XDG_RUNTIME_DIR=$private/runtime XDG_CONFIG_HOME=$private/config TMPDIR=$private/tmp
 unset DISPLAY
 
-# Weston on a socket of its own; --debug lets its screenshooter take the screen.
+# Weston on socket $1 with the options that follow, its output into $out/$1.log; waits for
+# the socket; its process is added to weston_pids.
+start_weston() {
+    local socket=$1
+    shift
+    weston --use-pixman --width=800 --height=600 --idle-time=0 --socket="$socket" "$@" \
+        >"$out/$socket.log" 2>&1 &
+    local pid=$! deadline=$((SECONDS + 15))
+    weston_pids+=" $pid"
+    until [[ -S $XDG_RUNTIME_DIR/$socket ]]; do
+        kill -0 "$pid" 2>/dev/null || fatal "Weston did not start: $(cat "$out/$socket.log")"
+        ((SECONDS < deadline)) || fatal "Weston made no socket within 15 s"
+        sleep 0.1
+    done
+}
+# --debug lets its screenshooter take the screen.
 export WAYLAND_DISPLAY=morlisk-e2e
-weston --backend=headless-backend.so --use-pixman --width=800 --height=600 --idle-time=0 \
-    --socket="$WAYLAND_DISPLAY" --debug >"$out/weston.log" 2>&1 &
-weston_pid=$!
-deadline=$((SECONDS + 15))
-until [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]; do
-    kill -0 "$weston_pid" 2>/dev/null || fatal "Weston did not start: $(cat "$out/weston.log")"
-    ((SECONDS < deadline)) || fatal "Weston made no socket within 15 s"
-    sleep 0.1
-done
+start_weston "$WAYLAND_DISPLAY" --backend=headless-backend.so --debug
 echo "$name: Weston on $WAYLAND_DISPLAY"
 "$bus_launcher" --launch-immediately >"$out/bus.log" 2>&1 &
 launcher_pid=$!
 
-# The whole screen into $1; false when the screenshooter could not take it.
-shots=0
+# The whole screen into $1; false when the screenshooter could not take it. With a Weston
+# in a window of Xvfb ($nested_window), that window's picture.
+nested_window=
 screen() {
     local made
-    shots=$((shots + 1))
+    if [[ -n $nested_window ]]; then
+        import -window "$nested_window" "$1" 2>>"$out/import.log"
+        return
+    fi
     (cd "$private/shots" && rm -f ./*.png && weston-screenshooter >/dev/null 2>&1) || return 1
     made=$(find "$private/shots" -name '*.png' -print -quit)
     [[ -n $made ]] && mv "$made" "$1"
@@ -170,6 +184,75 @@ wait_for_new_screen "$out/banner2.png" "$out/after.png" ||
 read -r _ _ _ _ n < <(difference "$out/near.png" "$out/after.png")
 check "after the box the board is back, solved: the screen differs from before the press only where the tile slid ($n pixels differ)" \
     holds "n > 500 && n < 40000"
+stop_game
+check "SIGTERM ends the game with exit code 0 (got $status)" same "$status" 0
+
+# --- a resize draws the board at the window's new size -------------------------------------------
+# No panel, and a background of one colour: what differs from the empty screen is the window.
+# Weston follows xdotool's pointer by its motion, so the pointer is first pushed into the
+# corner, where both agree; it stays there for every screenshot.
+e2e_start_xvfb
+printf '[shell]\npanel-position=none\nbackground-color=0xff204060\n' >"$private/weston.ini"
+export WAYLAND_DISPLAY=morlisk-e2e-nested
+start_weston "$WAYLAND_DISPLAY" --backend=x11-backend.so --config="$private/weston.ini"
+# Weston names its window by class only.
+deadline=$((SECONDS + 15))
+until nested_window=$(xdotool search --onlyvisible --class '^Weston Compositor$' 2>/dev/null | head -n 1) &&
+    [[ -n $nested_window ]]; do
+    ((SECONDS < deadline)) || fatal "Weston's window did not show on Xvfb"
+    sleep 0.1
+done
+park_pointer() { xdotool mousemove --sync 0 0; }
+# Clicks the point $1 $2 of Weston's screen, then parks the pointer again.
+click_at() {
+    park_pointer
+    xdotool mousemove --sync "$1" "$2" click 1
+    park_pointer
+}
+board_layout() { # the squares' states and digit counts in picture $1, row by row
+    { "$probe" board "$1" || true; } |
+        awk '$1 == "square" { printf "%s", ($6 == "blank" ? "_" : $7) } END { print "" }'
+}
+park_pointer
+# Weston's window is black until its shell has drawn the background, which then fades in:
+# the desktop is ready when, but for the pointer, nothing is dark, and the next look is the same.
+deadline=$((SECONDS + 15)) previous=
+until screen "$out/desktop.png" && (($(dark "$out/desktop.png") < 1000)) &&
+    [[ $("$probe" hash "$out/desktop.png") == "$previous" ]]; do
+    ((SECONDS < deadline)) || fatal "Weston's desktop did not settle within 15 s"
+    previous=$("$probe" hash "$out/desktop.png" 2>/dev/null) || true
+    sleep 0.2
+done
+start_game nested
+read -r X Y W H _ < <(difference "$out/empty-nested.png" "$out/nested.png")
+echo "$name: window at $X,$Y, ${W}x$H"
+convert "$out/nested.png" -crop "${W}x$H+$X+$Y" +repage "$out/nested-window.png"
+first_layout=$(board_layout "$out/nested-window.png")
+check "the window's board can be read ($first_layout)" holds "${#first_layout} == 16"
+# Qt draws the title bar; its maximize button is the second from the right, 40 pixels in.
+click_at $((X + W - 40)) $((Y + 14))
+wait_for_new_screen "$out/nested.png" "$out/maximized.png" ||
+    fatal "the maximize button changed nothing on the screen within 15 s"
+read -r x y w h _ < <(difference "$out/empty-nested.png" "$out/maximized.png")
+check "the window now fills the screen (${w}x$h at $x,$y)" holds "x == 0 && y == 0 && w == 800 && h == 600"
+big_layout=$(board_layout "$out/maximized.png")
+check "the whole board is drawn anew at its new size: every gap line, face and label in place ($big_layout)" \
+    same "$big_layout" "$first_layout"
+atspi press 11 || fatal "AT-SPI could not press square 11"
+wait_for_new_screen "$out/maximized.png" "$out/maximized-pressed.png" ||
+    fatal "the press of square 11 changed nothing on the maximized screen within 15 s"
+read -r _ _ w h n < <(difference "$out/maximized.png" "$out/maximized-pressed.png")
+check "a press in the big window changes one column of two big squares ($w x $h, $n pixels)" \
+    holds "w >= 20 && w <= 200 && h > 150 && h <= 300 && n > 1000"
+click_at $((800 - 40)) 14
+wait_for_new_screen "$out/maximized-pressed.png" "$out/restored.png" ||
+    fatal "the restore button changed nothing on the screen within 15 s"
+read -r x y w h _ < <(difference "$out/empty-nested.png" "$out/restored.png")
+check "the window is back at its size and place (${w}x$h at $x,$y)" \
+    same "$x $y $w $h" "$X $Y $W $H"
+read -r _ _ _ _ n < <(difference "$out/nested.png" "$out/restored.png")
+check "back at its size, the window differs from its first picture only where the tile slid ($n pixels)" \
+    holds "n > 500 && n < 20000"
 stop_game
 check "SIGTERM ends the game with exit code 0 (got $status)" same "$status" 0
 

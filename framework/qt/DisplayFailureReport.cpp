@@ -59,7 +59,10 @@ std::string Reason() {
     const std::string platform = Variable("QT_QPA_PLATFORM");
     const std::string display = Variable("DISPLAY");
     const std::string wayland = Variable("WAYLAND_DISPLAY");
-    if (!platform.empty() && platform != "xcb" && !platform.starts_with("wayland"))
+    // On Wayland the socket is the cause, whatever DISPLAY says; unnamed, it is wayland-0.
+    if (platform.starts_with("wayland"))
+        return "nothing answers at " + (wayland.empty() ? std::string("wayland-0") : wayland);
+    if (!platform.empty() && platform != "xcb")
         return "the window system \"" + platform + "\" could not be started";
     if (display.empty() && (platform == "xcb" || wayland.empty()))
         return "DISPLAY is not set";

@@ -10,6 +10,7 @@ source_dir=${2:?usage: command_line_check.sh MORLISK SOURCE_DIR}
 # The program's own texts, English, whatever language the machine is set to.
 export LC_ALL=C.UTF-8 LANGUAGE=
 scratch=$(mktemp -d)
+mkdir -m 700 "$scratch/runtime"
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/config" "$scratch/home"
 failed=0
@@ -64,19 +65,24 @@ for entry in "de_DE.UTF-8|Aufruf: morlisk [OPTION] [SPIEL.blq]" "fr_FR.UTF-8|Usa
     [[ $out == "$want" ]] || fail "--help under LC_ALL=$locale begins '$out', not '$want'"
 done
 
-# Without a display the toolkit is never asked; with one that does not answer, the same line.
-out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 XDG_CONFIG_HOME="$scratch/config" \
-    HOME="$scratch/home" timeout 10 "$bin" 2>&1)
-status=$?
-[[ $status == 1 && $out == "morlisk: cannot open a display (nothing answers at :97)" ]] ||
-    fail "with DISPLAY=:97: exit code $status, said '$out'"
-
-# A platform plugin that is not there is named as the cause.
-out=$(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nosuch DISPLAY=:97 XDG_CONFIG_HOME="$scratch/config" \
-    HOME="$scratch/home" timeout 10 "$bin" 2>&1)
-status=$?
-[[ $status == 1 && $out == "morlisk: cannot open a display (Qt's \"nosuch\" platform plugin is not installed)" ]] ||
-    fail "with QT_QPA_PLATFORM=nosuch: exit code $status, said '$out'"
+# Without a display the toolkit is never asked; with one that does not answer, or a platform
+# plugin that is not there, one line that names the cause: ENVIRONMENT|LINE.
+display_cases=(
+    "DISPLAY=:97|nothing answers at :97"
+    "QT_QPA_PLATFORM=nosuch DISPLAY=:97|Qt's \"nosuch\" platform plugin is not installed"
+    # On Wayland the Wayland socket is the cause, whatever DISPLAY says.
+    "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=morlisk-none DISPLAY=:97|nothing answers at morlisk-none"
+    "QT_QPA_PLATFORM=wayland DISPLAY=:97|nothing answers at wayland-0"
+)
+for entry in "${display_cases[@]}"; do
+    IFS='|' read -r environment want <<<"$entry"
+    # shellcheck disable=SC2086 # the assignments are words
+    out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DISPLAY XDG_RUNTIME_DIR="$scratch/runtime" \
+        $environment XDG_CONFIG_HOME="$scratch/config" HOME="$scratch/home" timeout 10 "$bin" 2>&1)
+    status=$?
+    [[ $status == 1 && $out == "morlisk: cannot open a display ($want)" ]] ||
+        fail "with $environment: exit code $status, said '$out'"
+done
 
 # The answers are the only output: one that cannot be written is a failure.
 env -u DISPLAY "$bin" --version >/dev/full 2>/dev/null

@@ -36,7 +36,12 @@ void CRecentFileList::ReadList(const framework::IniFile& profile) {
 }
 
 void CRecentFileList::WriteList(framework::IniFile& profile) const {
-    profile.DeleteSection(m_strSection);
+    std::vector<std::string> names;
+    for (int i = 0; i < GetSize(); ++i)
+        if (!m_entries[i].empty())
+            names.push_back(EntryName(i));
+    // What goes is taken out first, so that a new entry comes after the keys that stay.
+    profile.KeepOnlyKeys(m_strSection, names);
     for (int i = 0; i < GetSize(); ++i)
         if (!m_entries[i].empty())
             profile.SetString(m_strSection, EntryName(i), m_entries[i]);

@@ -16,7 +16,8 @@ public:
     const std::string& operator[](int nIndex) const { return m_entries[nIndex]; }
 
     void ReadList(const framework::IniFile& profile);
-    // Replaces the whole section with the entries that are not empty.
+    // Leaves the section holding the entries that are not empty and no other key: an entry
+    // that is there already keeps its line, and its comments and blank lines stay.
     void WriteList(framework::IniFile& profile) const;
 
 private:

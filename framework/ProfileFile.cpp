@@ -8,7 +8,8 @@
 namespace framework {
 namespace {
 
-// No profile of this program comes near this; a larger file is not ours to rewrite.
+// No profile of this program comes near this: a file of this size or more is not ours to
+// rewrite, and none is made that large, as it could not be read back.
 constexpr std::size_t PROFILE_LIMIT = std::size_t{1024} * 1024;
 
 } // namespace
@@ -21,10 +22,10 @@ ProfileFile::State ProfileFile::Read(IniFile& profile) const {
     std::vector<BYTE> bytes;
     int nError = file.OpenError();
     if (nError == 0)
-        nError = file.ReadStart(PROFILE_LIMIT + 1, bytes);
+        nError = file.ReadStart(PROFILE_LIMIT, bytes);
     if (int nCloseError = file.Close(); nError == 0)
         nError = nCloseError;
-    if (nError != 0 || bytes.size() > PROFILE_LIMIT)
+    if (nError != 0 || bytes.size() >= PROFILE_LIMIT)
         return State::Unreadable;
     profile = IniFile(std::string(bytes.begin(), bytes.end()));
     return State::Read;
@@ -39,7 +40,7 @@ void ProfileFile::Update(const std::function<void(IniFile&)>& update, bool bCrea
     const std::string strBefore = profile.ToText();
     update(profile);
     const std::string strText = profile.ToText();
-    if (state == State::Read && strText == strBefore)
+    if ((state == State::Read && strText == strBefore) || strText.size() >= PROFILE_LIMIT)
         return;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_strPath).parent_path(), ec);

@@ -7,7 +7,8 @@ namespace framework {
 
 // The program's INI profile on disk. It is read without waiting on it and without throwing,
 // and written only where that loses nothing: never over a profile that is there but cannot
-// be read, never as a new empty file, never when nothing changes.
+// be read, never as a new empty file, never when nothing changes, never so large that it
+// would not be read again.
 class ProfileFile {
 public:
     enum class State { Missing, Read, Unreadable };

@@ -61,7 +61,7 @@ TEST(RecentFileListTest, NewestFirstFourAtMostTheSameFileOnce) {
     fs::remove_all(folder);
 }
 
-TEST(ProfileTest, TheListReplacesItsSectionAndLeavesTheRestByteForByte) {
+TEST(ProfileTest, TheListUpdatesItsSectionInPlaceAndLeavesTheRestByteForByte) {
     const std::string before = "; kept as it is\r\n"
                                "top = 1\n"
                                "[Other Section]\n"
@@ -70,7 +70,7 @@ TEST(ProfileTest, TheListReplacesItsSectionAndLeavesTheRestByteForByte) {
                                "[recent file list]\n"
                                "File1=/old/one.blq\n"
                                "File3=/old/three.blq\n"
-                               "Stray=kept? no: the section goes whole\n"
+                               "Stray=not a file of the list: it goes\n"
                                "\n"
                                "[Last]\n"
                                "x=y\n";
@@ -87,12 +87,13 @@ TEST(ProfileTest, TheListReplacesItsSectionAndLeavesTheRestByteForByte) {
                                 "[Other Section]\n"
                                 "Key=Value with  spaces\n"
                                 "\n"
-                                "[Last]\n"
-                                "x=y\n"
-                                "[Recent File List]\n"
+                                "[recent file list]\n"
                                 "File1=/new/game.blq\n"
                                 "File2=/old/one.blq\n"
-                                "File4=/old/three.blq\n");
+                                "File4=/old/three.blq\n"
+                                "\n"
+                                "[Last]\n"
+                                "x=y\n");
 
     // Read back, the list is the same; an empty or missing profile gives an empty list.
     CRecentFileList again("Recent File List", "File%d", 4);
@@ -133,8 +134,11 @@ TEST(IniFileTest, EntriesAndTheRewrittenText) {
     const auto remove = [](std::string section) {
         return [=](IniFile& ini) { ini.DeleteSection(section); };
     };
+    const auto keep = [](std::string section, std::vector<std::string> keys) {
+        return [=](IniFile& ini) { ini.KeepOnlyKeys(section, keys); };
+    };
     const Case cases[] = {
-        {"values and keys trimmed of blanks and CR at both ends",
+        {"values and keys trimmed of blanks and CR at both ends; a new line ends as most do",
          "[S]\r\n \t key \t= \t two  words \t\r\nblank= \r\nk=a=b\n",
          {{"S", "key", "two  words"},
           {"s", "KEY", "two  words"},
@@ -142,7 +146,7 @@ TEST(IniFileTest, EntriesAndTheRewrittenText) {
           {"S", "k", "a=b"},
           {"S", "two", std::nullopt}},
          set("S", "other", "1"),
-         "[S]\r\n \t key \t= \t two  words \t\r\nblank= \r\nk=a=b\nother=1\n"},
+         "[S]\r\n \t key \t= \t two  words \t\r\nblank= \r\nk=a=b\nother=1\r\n"},
         {"a header needs both brackets; [] names the empty section",
          "[S]\n[Half\nb=2\nHalf]\nc=3\n [ Both ] \r\nk=3\n[]\nk=4\n[\nm=5\n",
          {{"S", "b", "2"},
@@ -178,7 +182,7 @@ TEST(IniFileTest, EntriesAndTheRewrittenText) {
          {{"A", "x", "1"}},
          remove("A"),
          "top=0\n[B]\ny=2\n"},
-        {"deleting a section that is not there", "[A]\nx=1", {}, remove("B"), "[A]\nx=1\n"},
+        {"deleting a section that is not there", "[A]\nx=1", {}, remove("B"), "[A]\nx=1"},
         {"a key of an existing section is replaced where it stands",
          "[S]\na=1\n B = 2 \nc=3\n\n[T]\nb=9\n",
          {{"S", "b", "2"}, {"T", "b", "9"}},
@@ -189,6 +193,31 @@ TEST(IniFileTest, EntriesAndTheRewrittenText) {
          {{"S", "d", std::nullopt}},
          set("S", "d", "4"),
          "[S]\na=1\nd=4\n\n \t\r\n[T]\n"},
+        {"a key set to the value it holds keeps its line as it was written",
+         "[S]\n  a = 1 \n",
+         {{"S", "a", "1"}},
+         set("S", "A", "1"),
+         "[S]\n  a = 1 \n"},
+        {"a new key goes after the last key, before the comments that follow it",
+         "[S]\n; about a\na=1\n; after a\n\n[T]\n",
+         {},
+         set("S", "b", "2"),
+         "[S]\n; about a\na=1\nb=2\n; after a\n\n[T]\n"},
+        {"comments are no keys; a section of none takes a new key after its header",
+         "[S]\n;a=1\n # b=2\n",
+         {{"S", "a", std::nullopt}, {"S", ";a", std::nullopt}, {"S", "# b", std::nullopt}},
+         set("S", "a", "3"),
+         "[S]\na=3\n;a=1\n # b=2\n"},
+        {"keeping some keys of a section takes the lines of its others and nothing else",
+         "[S]\r\na=1\r\n;c=1\r\nB=2\r\nc=3\r\nc=4\r\nplain line\r\n\r\n[T]\r\nc=5\r\n[s]\r\nc=6",
+         {{"S", "c", "3"}},
+         keep("s", {"x", "b"}),
+         "[S]\r\n;c=1\r\nB=2\r\nplain line\r\n\r\n[T]\r\nc=5\r\n[s]\r\nc=6"},
+        {"each line keeps its own end, and a line added after the last one ends it",
+         "[A]\r\nx=1\n[B]\r\ny=2",
+         {},
+         set("C", "k", "v"),
+         "[A]\r\nx=1\n[B]\r\ny=2\r\n[C]\r\nk=v\r\n"},
         {"a new section comes at the end",
          "[S]\na=1\n",
          {},
@@ -259,13 +288,22 @@ protected:
     void TearDown() override { framework::GetFileCalls() = framework::FileCalls::Real(); }
 
     // A run of the program as far as its profile goes: read it, add the games, write it.
-    static void Run(const std::vector<std::string>& games) {
+    // Returns the list it kept.
+    static std::vector<std::string> Run(const std::vector<std::string>& games) {
         CWinApp app;
         app.SetProgramFile("/usr/games/morlisk", {});
         app.LoadStdProfileSettings(4);
         for (const std::string& game : games)
             app.AddToRecentFileList(game.c_str());
         app.SaveStdProfileSettings();
+        return RecentFileEntries(*app.m_pRecentFileList);
+    }
+    // The list a start of the program reads from the profile.
+    static std::vector<std::string> ListRead() {
+        CWinApp app;
+        app.SetProgramFile("/usr/games/morlisk", {});
+        app.LoadStdProfileSettings(4);
+        return RecentFileEntries(*app.m_pRecentFileList);
     }
     static std::string Read(const fs::path& path) { return ReadWholeFile(path); }
     std::vector<std::string> Entries() const { return m_scratch.Entries(); }
@@ -274,6 +312,102 @@ protected:
     const fs::path& m_folder = m_scratch.Path();
     const fs::path m_profile = m_folder / "morlisk.INI";
 };
+
+// A run changes only the lines of the list's own section, and only those whose entry changes;
+// a profile that would come out the same is not written at all. Each case: the profile the
+// player left (nothing: none), the games the run opens, and the profile after it.
+TEST_F(ProfileFileTest, TheProfileStaysAsThePlayerLeftIt) {
+    const auto atLimit = [](const std::string& head, const std::string& tail) {
+        return head + std::string((std::size_t{1} << 20) - head.size() - tail.size() - 1, ';') +
+               "\n" + tail;
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::string> before;
+        std::vector<std::string> games;
+        std::string after;
+        bool bWritten;
+    };
+    const Case cases[] = {
+        {"the list before another section, nothing opened",
+         "[Recent File List]\nFile1=/g/a.blq\nFile2=/g/b.blq\n[Other]\nk=v\n",
+         {},
+         "[Recent File List]\nFile1=/g/a.blq\nFile2=/g/b.blq\n[Other]\nk=v\n",
+         false},
+        {"keys written otherwise, nothing opened",
+         "[recent file list]\n file1 = /g/a.blq \n",
+         {},
+         "[recent file list]\n file1 = /g/a.blq \n",
+         false},
+        {"the entries move down where they stand",
+         "[Recent File List]\nFile1=/g/1.blq\nFile2=/g/2.blq\nFile3=/g/3.blq\nFile4=/g/4.blq\n"
+         "[Other]\nk=v\n",
+         {"/g/3.blq"},
+         "[Recent File List]\nFile1=/g/3.blq\nFile2=/g/1.blq\nFile3=/g/2.blq\nFile4=/g/4.blq\n"
+         "[Other]\nk=v\n",
+         true},
+        {"comments and blank lines in the section stay; a new key follows the last",
+         "[Recent File List]\n; newest first\nFile1=/g/a.blq\n\nFile2=/g/b.blq\n; end\n\n"
+         "[Other]\nk=v\n",
+         {"/g/new.blq"},
+         "[Recent File List]\n; newest first\nFile1=/g/new.blq\n\nFile2=/g/a.blq\n"
+         "File3=/g/b.blq\n; end\n\n[Other]\nk=v\n",
+         true},
+        {"an empty entry's line and a key not of the list go, a comment stays",
+         "[Recent File List]\nFile1=/g/a.blq\nFile2=\nStray=x\n; kept\n[Other]\nk=v\n",
+         {},
+         "[Recent File List]\nFile1=/g/a.blq\n; kept\n[Other]\nk=v\n",
+         true},
+        {"of two sections of the list the first is read and written, the other left alone",
+         "[Recent File List]\nFile1=/g/a.blq\n[Other]\nk=v\n"
+         "[recent file list]\nFile1=/g/old.blq\nFile3=/g/stale.blq\n",
+         {"/g/new.blq"},
+         "[Recent File List]\nFile1=/g/new.blq\nFile2=/g/a.blq\n[Other]\nk=v\n"
+         "[recent file list]\nFile1=/g/old.blq\nFile3=/g/stale.blq\n",
+         true},
+        {"a CRLF profile keeps CRLF, on new lines too",
+         "[Other]\r\nk=v\r\n[Recent File List]\r\nFile1=/g/a.blq\r\n",
+         {"/g/new.blq"},
+         "[Other]\r\nk=v\r\n[Recent File List]\r\nFile1=/g/new.blq\r\nFile2=/g/a.blq\r\n",
+         true},
+        {"a CRLF profile without the list, its last line unended, gets the list in CRLF",
+         "[Other]\r\nk=v",
+         {"/g/new.blq"},
+         "[Other]\r\nk=v\r\n[Recent File List]\r\nFile1=/g/new.blq\r\n",
+         true},
+        {"a last line without an end keeps none",
+         "[Recent File List]\nFile1=/g/a.blq\n[Other]\nk=v",
+         {"/g/new.blq"},
+         "[Recent File List]\nFile1=/g/new.blq\nFile2=/g/a.blq\n[Other]\nk=v",
+         true},
+        {"a profile of exactly 1 MiB is left alone, a comment of the list's with it",
+         atLimit("[Recent File List]\n", "File1=/g/a.blq\n"),
+         {"/g/new.blq"},
+         atLimit("[Recent File List]\n", "File1=/g/a.blq\n"),
+         false},
+        {"no profile: a new one, as it has always been written",
+         std::nullopt,
+         {"/g/a.blq", "/g/b.blq"},
+         "[Recent File List]\nFile1=/g/b.blq\nFile2=/g/a.blq\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        fs::remove(m_profile);
+        if (c.before)
+            WriteWholeFile(m_profile, *c.before);
+        std::vector<std::string> kept;
+        {
+            // Counts the writes and lets every one through.
+            FileFaultInjector writes({FileStep::Write, EIO, 1, 0});
+            kept = Run(c.games);
+            EXPECT_EQ(writes.Calls() > 0, c.bWritten) << c.what;
+        }
+        EXPECT_EQ(Read(m_profile), c.after) << c.what;
+        if (c.bWritten) {
+            EXPECT_EQ(ListRead(), kept) << c.what << ": the next start reads what this run kept";
+        }
+    }
+}
 
 // Whatever stands in the profile's place and cannot be read is left exactly as it is: the
 // program runs with an empty list and keeps it in memory only.
@@ -383,32 +517,52 @@ TEST_F(ProfileFileTest, AProfileWhoseCloseFailedIsNotRewritten) {
     EXPECT_EQ(Read(m_profile), text);
 }
 
-// A profile of up to 1 MiB is the program's to read and rewrite; a larger one is nobody's
-// profile of this program and is left alone.
-TEST_F(ProfileFileTest, AProfileOfMoreThanAMebibyteIsLeftAlone) {
-    const std::string head = "[Recent File List]\nFile1=/games/old.blq\n[Other]\n";
-    for (std::size_t nSize : {std::size_t{1} << 20, (std::size_t{1} << 20) + 1}) {
-        const std::string text = head + std::string(nSize - head.size() - 1, ';') + "\n";
-        std::ofstream(m_profile, std::ios::binary) << text;
-        Run({"/games/new.blq"});
-        const bool bRead = nSize <= (std::size_t{1} << 20);
-        EXPECT_EQ(Read(m_profile) == text, !bRead) << nSize;
-        if (bRead) {
-            EXPECT_TRUE(Read(m_profile).starts_with("[Other]\n;;;"))
-                << "the list rewritten at the end";
-            EXPECT_TRUE(Read(m_profile).ends_with(
-                "\n[Recent File List]\nFile1=/games/new.blq\nFile2=/games/old.blq\n"));
-        }
+// A profile of less than 1 MiB is the program's to read and rewrite; one of 1 MiB or more is
+// nobody's profile of this program and is left alone, and none is made that large. The list
+// then starts empty and lives in memory only.
+TEST_F(ProfileFileTest, AProfileOfAMebibyteOrMoreIsLeftAlone) {
+    constexpr std::size_t LIMIT = std::size_t{1} << 20;
+    // The list as it stands, and as a run that opens /g/5.blq leaves it.
+    const std::string full = "File1=/g/1.blq\nFile2=/g/2.blq\nFile3=/g/3.blq\nFile4=/g/4.blq\n";
+    const std::string fullAfter =
+        "File1=/g/5.blq\nFile2=/g/1.blq\nFile3=/g/2.blq\nFile4=/g/3.blq\n";
+    const std::string one = "File1=/g/1.blq\n";
+    const std::string oneAfter = "File1=/g/5.blq\nFile2=/g/1.blq\n";
+    const std::size_t nGrowth = oneAfter.size() - one.size();
+    struct Case {
+        const std::string& list;
+        const std::string& listAfter;
+        std::size_t nSize;
+        bool bWritten;
+    };
+    const Case cases[] = {
+        {full, fullAfter, LIMIT - 1, true}, // the new game takes the oldest one's place
+        {full, fullAfter, LIMIT, false},
+        {full, fullAfter, LIMIT + 1, false},
+        {one, oneAfter, LIMIT - nGrowth - 1, true}, // grows to one byte under the limit
+        {one, oneAfter, LIMIT - nGrowth, false},    // would grow to the limit
+    };
+    const std::string header = "[Recent File List]\n";
+    for (const Case& c : cases) {
+        const std::string rest =
+            "[Other]\n" + std::string(c.nSize - header.size() - c.list.size() - 9, ';') + "\n";
+        const std::string text = header + c.list + rest;
+        ASSERT_EQ(text.size(), c.nSize);
+        WriteWholeFile(m_profile, text);
+        EXPECT_EQ(ListRead()[0], c.nSize < LIMIT ? "/g/1.blq" : "") << c.nSize;
+        EXPECT_EQ(Run({"/g/5.blq"})[0], "/g/5.blq") << c.nSize;
+        EXPECT_EQ(Read(m_profile), c.bWritten ? header + c.listAfter + rest : text) << c.nSize;
     }
 }
 
 // An empty list still owns its section: what stood there without being a file of the list
-// goes, and the rest of the profile stays.
+// goes, and the rest of the profile stays. The header stays too, as a later section of the
+// same name would otherwise be read in its place.
 TEST_F(ProfileFileTest, AnEmptyListClearsItsSectionOfAnExistingProfile) {
     std::ofstream(m_profile, std::ios::binary)
         << "[Other]\nKey=kept\n[Recent File List]\nFile1=\nStray=x\n";
     Run({});
-    EXPECT_EQ(Read(m_profile), "[Other]\nKey=kept\n");
+    EXPECT_EQ(Read(m_profile), "[Other]\nKey=kept\n[Recent File List]\n");
 }
 
 // Nothing to keep, nothing written: no empty profile appears, and one that would not change

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace framework {
@@ -12,6 +13,7 @@ FileCalls FileCalls::Real() {
         [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
         [](char* pattern) { return ::mkstemp(pattern); },
         [](int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); },
+        [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
         [](int fd, void* buffer, size_t count) { return ::read(fd, buffer, count); },
         [](int fd, const void* buffer, size_t count, off_t offset) {
             return ::pwrite(fd, buffer, count, offset);
@@ -21,6 +23,7 @@ FileCalls FileCalls::Real() {
         [](const char* from, const char* to) { return ::rename(from, to); },
         [](const char* from, const char* to) { return ::link(from, to); },
         [](int fd) { return ::fsync(fd); },
+        [](const char* path, int mode) { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); },
     };
 }
 

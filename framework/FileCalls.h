@@ -13,6 +13,7 @@ struct FileCalls {
     std::function<int(const char* path, int flags, mode_t mode)> open;
     std::function<int(char* pattern)> mkstemp;
     std::function<int(int fd, uid_t owner, gid_t group)> fchown;
+    std::function<int(int fd, mode_t mode)> fchmod;
     std::function<ssize_t(int fd, void* buffer, size_t count)> read;
     std::function<ssize_t(int fd, const void* buffer, size_t count, off_t offset)> pwrite;
     std::function<int(int fd)> fdatasync;
@@ -20,6 +21,8 @@ struct FileCalls {
     std::function<int(const char* from, const char* to)> rename;
     std::function<int(const char* from, const char* to)> link;
     std::function<int(int fd)> fsyncFolder;
+    // Whether the program, by its effective user, may use the file as `mode` asks (W_OK).
+    std::function<int(const char* path, int mode)> access;
 
     static FileCalls Real();
 };

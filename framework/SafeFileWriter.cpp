@@ -112,27 +112,30 @@ bool IsTemporaryName(std::string_view name, std::string_view prefix) {
                        [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-bool IsReadOnly(const std::string& strPath, const struct stat& st) {
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-           ::faccessat(AT_FDCWD, strPath.c_str(), W_OK, AT_EACCESS) != 0;
+bool IsDenial(int nError) {
+    return nError == EACCES || nError == EPERM || nError == EROFS;
 }
 
-// Errors that concern only making a new file beside the target, not the target itself.
-bool OnlyTheNewFileFailed(int nError) {
+// 0 when the file may be written; else a denial (IsDenial), or why the check itself failed.
+int WriteAccess(const std::string& strPath, const struct stat& st) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return EACCES;
+    return GetFileCalls().access(strPath.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+// After the new file beside the target failed, whether the target itself may still take the
+// bytes. Not on a full disk, where writing over the old file could leave it half new, nor on
+// a file system gone read-only, nor once the program has been told to stop.
+bool TargetMayStillBeWritten(int nError) {
     switch (nError) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ENAMETOOLONG:
     case ENOSPC:
     case EDQUOT:
-    case EMFILE:
-    case ENFILE:
-    case EMLINK:
-    case EEXIST:
-        return true;
-    default:
+    case EFBIG:
+    case EROFS:
+    case EINTR:
         return false;
+    default:
+        return true;
     }
 }
 
@@ -207,6 +210,20 @@ int WriteInPlace(const std::string& strTarget, std::span<const BYTE> bytes, bool
     return SyncAndClose(fd, !bCut);
 }
 
+// Gives the new file the old one's owner and permission bits and the bytes, and closes it.
+int WriteTemporary(int fd, const struct stat& existing, std::span<const BYTE> bytes) {
+    int nError = GetFileCalls().fchown(fd, existing.st_uid, existing.st_gid) == 0 ? 0 : errno;
+    if (nError == 0 && GetFileCalls().fchmod(fd, existing.st_mode & 07777) != 0)
+        nError = errno;
+    if (nError == 0)
+        nError = WriteFully(fd, bytes, 0);
+    if (nError != 0) {
+        ::close(fd);
+        return nError;
+    }
+    return SyncAndClose(fd);
+}
+
 int ReplaceFile(const std::string& strTarget, const struct stat& existing,
                 std::span<const BYTE> bytes) {
     // Every name of the file must see the new game, and a rename would part them.
@@ -214,27 +231,16 @@ int ReplaceFile(const std::string& strTarget, const struct stat& existing,
         return WriteInPlace(strTarget, bytes, true);
     const std::string strFolder = FolderOf(strTarget);
     std::string strTemp = strFolder + "/" + TemporaryPrefix(strTarget) + std::string(RANDOM_PART);
+    // Whatever keeps the new file from being made, written whole or made the owner's (who
+    // must still be able to read it), the old one is written where it is.
     int fd = GetFileCalls().mkstemp(strTemp.data());
     if (fd < 0)
-        return OnlyTheNewFileFailed(errno) ? WriteInPlace(strTarget, bytes, true) : errno;
-    WriterLock lock(fd);
-    // The owner must still be able to read the file; where the new file cannot be theirs,
-    // the old one is written where it is.
-    if (GetFileCalls().fchown(fd, existing.st_uid, existing.st_gid) != 0) {
-        ::close(fd);
-        ::unlink(strTemp.c_str());
         return WriteInPlace(strTarget, bytes, true);
-    }
-    int nError = ::fchmod(fd, existing.st_mode & 07777) == 0 ? 0 : errno;
-    if (nError == 0)
-        nError = WriteFully(fd, bytes, 0);
-    if (nError != 0)
-        ::close(fd);
-    else
-        nError = SyncAndClose(fd);
+    WriterLock lock(fd);
+    int nError = WriteTemporary(fd, existing, bytes);
     if (nError != 0) {
         ::unlink(strTemp.c_str());
-        return nError;
+        return TargetMayStillBeWritten(nError) ? WriteInPlace(strTarget, bytes, true) : nError;
     }
     // The old file stays reachable under a second name until the new one is safely in its
     // place, so that even a failed folder sync can put it back.
@@ -262,8 +268,8 @@ int WriteFileSafely(const std::string& strPath, std::span<const BYTE> bytes) {
         return EISDIR;
     if (IsPipeOrSocket(existing.st_mode))
         return NOT_A_FILE_ERROR;
-    if (IsReadOnly(strTarget, existing))
-        return EACCES;
+    if (int nError = WriteAccess(strTarget, existing); nError != 0)
+        return nError;
     if (!S_ISREG(existing.st_mode))
         return WriteInPlace(strTarget, bytes, false); // a device takes the bytes as they come
     return ReplaceFile(strTarget, existing, bytes);
@@ -271,7 +277,7 @@ int WriteFileSafely(const std::string& strPath, std::span<const BYTE> bytes) {
 
 bool IsReadOnlyFile(const std::string& strPath) {
     struct stat st;
-    return ::stat(strPath.c_str(), &st) == 0 && IsReadOnly(strPath, st);
+    return ::stat(strPath.c_str(), &st) == 0 && IsDenial(WriteAccess(strPath, st));
 }
 
 void RemoveLeftoverTemporaries(const std::string& strPath) {

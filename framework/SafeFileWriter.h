@@ -9,16 +9,18 @@ namespace framework {
 // was or holds all of them. An existing file is replaced through a new file in its folder,
 // flushed to disk and renamed over it, keeping its owner, group and permission bits; a
 // symbolic link stays, and the file it points to is written, or made when it does not exist
-// yet. Where no new file can be made beside it, where its owner cannot be kept or where it
-// has other names (hard links), the bytes are written over the start of the file, flushed,
-// and the rest cut off. A read-only file (IsReadOnlyFile), a pipe or a socket is never
+// yet. Where no new file can be made beside it or written whole (but for a full disk or a
+// file system gone read-only), where its owner cannot be kept or where it has other names
+// (hard links), the bytes are written over the start of the file, flushed, and the rest cut
+// off. A read-only file (IsReadOnlyFile), a pipe or a socket is never
 // written. Returns 0, or the errno of the step that failed, after removing any file this
 // call made.
 int WriteFileSafely(const std::string& strPath, std::span<const BYTE> bytes);
 
 // Whether the file at strPath may not be written: the player lacks the permission, or the
 // file has no write permission bit at all, which counts even for root, as a read-only
-// attribute would. False for a path that names no file.
+// attribute would. False for a path that names no file, and where the check fails for
+// another reason (an I/O error): writing it then says what went wrong.
 bool IsReadOnlyFile(const std::string& strPath);
 
 // Removes the temporary files that writing strPath left in its folder when the program was

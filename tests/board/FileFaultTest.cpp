@@ -82,15 +82,16 @@ struct Fault {
     const char* message;
 };
 
+// Failures that no write in place could mend: the check that the file may be written, a
+// full disk (writing over the old game could leave it half new), a file system gone
+// read-only, and the steps after the new file is whole.
 const Fault kSaveFaults[] = {
-    {Step::MakeTemp, EIO, "A hardware I/O error was reported while accessing %1."},
+    {Step::Access, EIO, "A hardware I/O error was reported while accessing %1."},
+    {Step::Access, EROFS, "Access to %1 was denied."},
     {Step::Write, ENOSPC, "Disk full while accessing %1."},
-    {Step::Write, EIO, "A hardware I/O error was reported while accessing %1."},
-    {Step::Flush, EIO, "A hardware I/O error was reported while accessing %1."},
     {Step::Flush, EDQUOT, "Disk full while accessing %1."},
-    {Step::Flush, EINVAL, "%1 contains an invalid path."}, // a plain file's flush counts
+    {Step::Close, ENOSPC, "Disk full while accessing %1."},
     {Step::Flush, EROFS, "Access to %1 was denied."},
-    {Step::Close, EIO, "A hardware I/O error was reported while accessing %1."},
     {Step::Replace, EBUSY, "A sharing violation occurred while accessing %1."},
     {Step::Replace, EACCES, "Access to %1 was denied."},
     {Step::FolderSync, EIO, "A hardware I/O error was reported while accessing %1."},
@@ -187,8 +188,9 @@ TEST_F(FileFaultTest, AFailedSaveOfANewFileLeavesNoFile) {
 
 // Whatever keeps a new file from being made beside the old one (a folder the player may not
 // write, a read-only medium, a full disk or quota, a name too long to add to, no inode or
-// descriptor left, no free name), or keeps it from being the old file's owner's: the old file
-// itself takes the 64 bytes. A pipe holds no game and is refused; a device takes the bytes as
+// descriptor left, no free name, an I/O error), keeps it from being the old file's owner's,
+// or keeps it from being written whole (an I/O error on the way): the old file itself takes
+// the 64 bytes. A pipe holds no game and is refused; a device takes the bytes as
 // they come.
 TEST_F(FileFaultTest, WhereNoNewFileCanTakeItsPlaceTheGameIsWrittenInPlace) {
     enum class Target { OldGame, Fifo, NullDevice, FullDevice };
@@ -213,6 +215,14 @@ TEST_F(FileFaultTest, WhereNoNewFileCanTakeItsPlaceTheGameIsWrittenInPlace) {
         {Target::OldGame, noTemp(EMLINK), ""},
         {Target::OldGame, FileFault{Step::Chown, EPERM, 1, FileFault::EVERY_CALL}, ""},
         {Target::OldGame, FileFault{Step::Chown, EINVAL, 1, FileFault::EVERY_CALL}, ""},
+        {Target::OldGame, noTemp(EIO), ""},
+        {Target::OldGame, FileFault{Step::Chown, EIO, 1, FileFault::EVERY_CALL}, ""},
+        {Target::OldGame, FileFault{Step::Chmod, EIO, 1, FileFault::EVERY_CALL}, ""},
+        // Once each: the new file's call fails, the old file's goes through.
+        {Target::OldGame, FileFault{Step::Write, EIO}, ""},
+        {Target::OldGame, FileFault{Step::Flush, EIO}, ""},
+        {Target::OldGame, FileFault{Step::Flush, EINVAL}, ""},
+        {Target::OldGame, FileFault{Step::Close, EIO}, ""},
         {Target::Fifo, std::nullopt, "An invalid file handle was associated with %1."},
         {Target::NullDevice, std::nullopt, ""},
         // A device with nothing to flush says so in two ways; any other failure counts.
@@ -232,7 +242,9 @@ TEST_F(FileFaultTest, WhereNoNewFileCanTakeItsPlaceTheGameIsWrittenInPlace) {
                  : c.target == Target::NullDevice ? "/dev/null"
                  : c.target == Target::FullDevice ? "/dev/full"
                                                   : game;
-        const std::string what = m_path + " " + std::to_string(c.fault ? c.fault->nError : 0);
+        const std::string what = m_path + " " +
+                                 std::to_string(c.fault ? static_cast<int>(c.fault->step) : -1) +
+                                 " " + std::to_string(c.fault ? c.fault->nError : 0);
         if (c.target == Target::OldGame)
             Write(std::string(100, '\x2A'));
         const ino_t inode = Inode();

@@ -1,5 +1,6 @@
 #include "framework/SafeFileWriter.h"
 #include "framework/FileCalls.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SpecialFiles.h"
 #include <cerrno>
@@ -192,6 +193,25 @@ TEST_F(SafeFileWriterTest, ReadOnlyFilesPipesAndSocketsAreNeverWritten) {
 
     EXPECT_FALSE(framework::IsReadOnlyFile((m_folder / "missing.blq").string()));
     ::close(reader);
+}
+
+// Only a denial makes a file read-only; any other failure of the check is what it is, and
+// the file stays as it was either way.
+TEST_F(SafeFileWriterTest, TheAccessCheckTellsADenialFromOtherFailures) {
+    const fs::path path = m_folder / "game.blq";
+    Write(path, "old");
+    struct Case {
+        int nError;
+        bool bReadOnly;
+    };
+    for (const Case& c : {Case{EACCES, true}, Case{EPERM, true}, Case{EROFS, true},
+                          Case{EIO, false}, Case{ENOMEM, false}}) {
+        const FileFaultInjector fault({FileStep::Access, c.nError, 1, FileFault::EVERY_CALL});
+        EXPECT_EQ(framework::IsReadOnlyFile(path.string()), c.bReadOnly) << c.nError;
+        EXPECT_EQ(Save(path, "new"), c.nError) << c.nError;
+    }
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"game.blq"});
 }
 
 // Left by a program killed half-way through writing its profile: the next write of the

@@ -53,6 +53,9 @@ void FileFaultInjector::Apply(const FileFault& fault) {
             return counter.Fails() ? -1 : next.fchown(fd, u, g);
         };
         break;
+    case FileStep::Chmod:
+        calls.fchmod = [=](int fd, mode_t m) { return counter.Fails() ? -1 : next.fchmod(fd, m); };
+        break;
     case FileStep::Read:
         calls.read = [=](int fd, void* b, size_t n) {
             if (fault.nShortenTo == 0)
@@ -92,6 +95,11 @@ void FileFaultInjector::Apply(const FileFault& fault) {
         break;
     case FileStep::FolderSync:
         calls.fsyncFolder = [=](int fd) { return counter.Fails() ? -1 : next.fsyncFolder(fd); };
+        break;
+    case FileStep::Access:
+        calls.access = [=](const char* p, int m) {
+            return counter.Fails() ? -1 : next.access(p, m);
+        };
         break;
     }
 }

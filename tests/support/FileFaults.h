@@ -7,7 +7,20 @@
 #include <vector>
 
 // The file calls a test can make misbehave through the framework's seam.
-enum class FileStep { Open, MakeTemp, Chown, Read, Write, Flush, Close, Replace, Link, FolderSync };
+enum class FileStep {
+    Open,
+    MakeTemp,
+    Chown,
+    Chmod,
+    Read,
+    Write,
+    Flush,
+    Close,
+    Replace,
+    Link,
+    FolderSync,
+    Access
+};
 
 // How some calls of one step misbehave: calls nFromCall (counted from 1) to
 // nFromCall + nCalls - 1 fail with nError, or, with nShortenTo set, a read or a write goes

@@ -11,7 +11,7 @@ namespace framework {
 FileCalls FileCalls::Real() {
     return {
         [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-        [](char* pattern) { return ::mkstemp(pattern); },
+        [](char* pattern, int flags) { return ::mkostemp(pattern, flags); },
         [](int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); },
         [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
         [](int fd, void* buffer, size_t count) { return ::read(fd, buffer, count); },

@@ -11,7 +11,7 @@ namespace framework {
 // may replace any of them to make one step fail, with the errno it chooses.
 struct FileCalls {
     std::function<int(const char* path, int flags, mode_t mode)> open;
-    std::function<int(char* pattern)> mkstemp;
+    std::function<int(char* pattern, int flags)> mkostemp;
     std::function<int(int fd, uid_t owner, gid_t group)> fchown;
     std::function<int(int fd, mode_t mode)> fchmod;
     std::function<ssize_t(int fd, void* buffer, size_t count)> read;

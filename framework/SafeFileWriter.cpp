@@ -144,7 +144,7 @@ bool TargetMayStillBeWritten(int nError) {
 // was written does not let the lock go.
 class WriterLock {
 public:
-    explicit WriterLock(int fd) : m_fd(::dup(fd)) {
+    explicit WriterLock(int fd) : m_fd(::fcntl(fd, F_DUPFD_CLOEXEC, 0)) {
         if (m_fd >= 0)
             ::flock(m_fd, LOCK_EX | LOCK_NB);
     }
@@ -233,7 +233,7 @@ int ReplaceFile(const std::string& strTarget, const struct stat& existing,
     std::string strTemp = strFolder + "/" + TemporaryPrefix(strTarget) + std::string(RANDOM_PART);
     // Whatever keeps the new file from being made, written whole or made the owner's (who
     // must still be able to read it), the old one is written where it is.
-    int fd = GetFileCalls().mkstemp(strTemp.data());
+    int fd = GetFileCalls().mkostemp(strTemp.data(), O_CLOEXEC);
     if (fd < 0)
         return WriteInPlace(strTarget, bytes, true);
     WriterLock lock(fd);

@@ -143,9 +143,9 @@ TEST_F(FileFaultTest, TheTemporaryNameIsShortAndCutsNoCharacter) {
         m_path = (m_folder / c.name).string();
         Write("old");
         std::string pattern;
-        framework::GetFileCalls().mkstemp = [&](char* p) {
+        framework::GetFileCalls().mkostemp = [&](char* p, int flags) {
             pattern = p;
-            return framework::FileCalls::Real().mkstemp(p);
+            return framework::FileCalls::Real().mkostemp(p, flags);
         };
         EXPECT_TRUE(m_doc.DoSave(m_path.c_str())) << c.name;
         framework::GetFileCalls() = framework::FileCalls::Real();

@@ -1,5 +1,6 @@
 #include "framework/SafeFileWriter.h"
 #include "framework/FileCalls.h"
+#include "framework/FileForReading.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SpecialFiles.h"
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -212,6 +214,49 @@ TEST_F(SafeFileWriterTest, TheAccessCheckTellsADenialFromOtherFailures) {
     }
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(Entries(), std::vector<std::string>{"game.blq"});
+}
+
+// The descriptors the process has open that a program it started would inherit.
+std::set<int> InheritedDescriptors() {
+    std::set<int> fds;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && (flags & FD_CLOEXEC) == 0)
+            fds.insert(fd);
+    }
+    return fds;
+}
+
+// No descriptor that a save or a load opens, the lock on a new file included, outlives them
+// in a program they start (a file dialog's helper, a browser the player opens): at every
+// call they make, every descriptor of theirs is closed on exec.
+TEST_F(SafeFileWriterTest, EveryDescriptorASaveOrALoadOpensIsClosedOnExec) {
+    const fs::path game = m_folder / "game.blq";
+    const fs::path linked = m_folder / "linked.blq";
+    Write(game, "old");
+    Write(linked, "old");
+    fs::create_hard_link(linked, m_folder / "other-name.blq"); // written in place
+    const std::set<int> before = InheritedDescriptors();
+    int nCalls = 0;
+    std::set<int> inherited;
+    {
+        const FileCallWatch watch([&] {
+            ++nCalls;
+            for (int fd : InheritedDescriptors())
+                if (before.count(fd) == 0)
+                    inherited.insert(fd);
+        });
+        EXPECT_EQ(Save(game, "new"), 0);
+        EXPECT_EQ(Save(m_folder / "new.blq", "new"), 0);
+        EXPECT_EQ(Save(linked, "new"), 0);
+        framework::FileForReading file(game.string());
+        std::vector<BYTE> bytes;
+        EXPECT_EQ(file.ReadStart(64, bytes), 0);
+        EXPECT_EQ(file.Close(), 0);
+    }
+    EXPECT_GT(nCalls, 20);
+    EXPECT_EQ(inherited, std::set<int>());
 }
 
 // Left by a program killed half-way through writing its profile: the next write of the

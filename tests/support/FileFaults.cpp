@@ -46,7 +46,7 @@ void FileFaultInjector::Apply(const FileFault& fault) {
         };
         break;
     case FileStep::MakeTemp:
-        calls.mkstemp = [=](char* p) { return counter.Fails() ? -1 : next.mkstemp(p); };
+        calls.mkostemp = [=](char* p, int f) { return counter.Fails() ? -1 : next.mkostemp(p, f); };
         break;
     case FileStep::Chown:
         calls.fchown = [=](int fd, uid_t u, gid_t g) {
@@ -105,5 +105,39 @@ void FileFaultInjector::Apply(const FileFault& fault) {
 }
 
 FileFaultInjector::~FileFaultInjector() {
+    framework::GetFileCalls() = m_before;
+}
+
+namespace {
+
+template <typename Result, typename... Args>
+std::function<Result(Args...)> Watched(const std::function<Result(Args...)>& next,
+                                       const std::function<void()>& before) {
+    return [=](Args... args) {
+        before();
+        return next(args...);
+    };
+}
+
+} // namespace
+
+FileCallWatch::FileCallWatch(const std::function<void()>& before)
+    : m_before(framework::GetFileCalls()) {
+    framework::FileCalls& calls = framework::GetFileCalls();
+    calls.open = Watched(calls.open, before);
+    calls.mkostemp = Watched(calls.mkostemp, before);
+    calls.fchown = Watched(calls.fchown, before);
+    calls.fchmod = Watched(calls.fchmod, before);
+    calls.read = Watched(calls.read, before);
+    calls.pwrite = Watched(calls.pwrite, before);
+    calls.fdatasync = Watched(calls.fdatasync, before);
+    calls.close = Watched(calls.close, before);
+    calls.rename = Watched(calls.rename, before);
+    calls.link = Watched(calls.link, before);
+    calls.fsyncFolder = Watched(calls.fsyncFolder, before);
+    calls.access = Watched(calls.access, before);
+}
+
+FileCallWatch::~FileCallWatch() {
     framework::GetFileCalls() = m_before;
 }

@@ -2,6 +2,7 @@
 #include "framework/FileCalls.h"
 #include <cerrno>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -56,4 +57,17 @@ private:
     framework::FileCalls m_before;
     std::shared_ptr<int> m_pCalls;
     std::shared_ptr<int> m_pAffected;
+};
+
+// Runs `before` ahead of every call through the seam until it goes away, as a test's window
+// on each step of a save or a load; then whatever the seam held before comes back.
+class FileCallWatch {
+public:
+    explicit FileCallWatch(const std::function<void()>& before);
+    ~FileCallWatch();
+    FileCallWatch(const FileCallWatch&) = delete;
+    FileCallWatch& operator=(const FileCallWatch&) = delete;
+
+private:
+    framework::FileCalls m_before;
 };

@@ -66,6 +66,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
         framework::FileForReading file(strPath);
         nOpenError = file.OpenError();
         if (nOpenError == 0) {
+            framework::RemoveLeftoverTemporaries(strPath); // what a killed save left beside it
             DeleteContents();
             SetModifiedFlag(TRUE); // cleared only when the whole file has been taken
             nReadError = file.ReadStart(READ_LIMIT, bytes);

@@ -44,7 +44,6 @@ void ProfileFile::Update(const std::function<void(IniFile&)>& update, bool bCrea
         return;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_strPath).parent_path(), ec);
-    RemoveLeftoverTemporaries(m_strPath);
     WriteFileSafely(m_strPath,
                     std::span(reinterpret_cast<const BYTE*>(strText.data()), strText.size()));
 }

@@ -171,6 +171,71 @@ bool IsHeldByAWriter(const std::string& strPath) {
     return bHeld;
 }
 
+// A name that a write of the file gives its new file, or the old file's second name, found
+// beside it. Only regular files: a link of that name leads to somebody else's file.
+struct Leftover {
+    std::string strPath;
+    bool bKeptOld;
+};
+
+std::vector<Leftover> LeftoversBeside(const std::string& strTarget) {
+    const std::string strPrefix = TemporaryPrefix(strTarget);
+    std::vector<Leftover> leftovers;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(strTarget), ec)) {
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec))
+            continue;
+        const std::string strName = entry.path().filename().string();
+        const bool bKeptOld = strName.ends_with(KEPT_OLD_SUFFIX);
+        const std::string_view base = std::string_view(strName).substr(
+            0, strName.size() - (bKeptOld ? KEPT_OLD_SUFFIX.size() : 0));
+        if (IsTemporaryName(base, strPrefix))
+            leftovers.push_back({entry.path().string(), bKeptOld});
+    }
+    return leftovers;
+}
+
+// A write under way locks its new file from its first moments on; these moments are what the
+// age is for. A time far ahead is no write of now either: the clock was set back since.
+bool IsOldEnough(const std::string& strPath) {
+    std::error_code ec;
+    const fs::file_time_type written = fs::last_write_time(strPath, ec);
+    if (ec)
+        return false;
+    const auto age = fs::file_time_type::clock::now() - written;
+    return age > LEFTOVER_AGE || age < -LEFTOVER_AGE;
+}
+
+bool IsStale(const Leftover& leftover, const std::string& strTarget) {
+    if (!IsOldEnough(leftover.strPath))
+        return false;
+    if (!leftover.bKeptOld)
+        return !IsHeldByAWriter(leftover.strPath);
+    // A write under way holds its new file, which after the rename is the target.
+    const std::string strNew =
+        leftover.strPath.substr(0, leftover.strPath.size() - KEPT_OLD_SUFFIX.size());
+    return !IsHeldByAWriter(strNew) && !IsHeldByAWriter(strTarget);
+}
+
+void RemoveStaleLeftovers(const std::string& strTarget) {
+    for (const Leftover& leftover : LeftoversBeside(strTarget))
+        if (IsStale(leftover, strTarget))
+            ::unlink(leftover.strPath.c_str());
+}
+
+// How many names of the file are its own old names that writes keep while they replace it:
+// names the program gave it, not the player, and no reason to write it in place.
+nlink_t KeptOldNames(const std::string& strTarget, const struct stat& target) {
+    nlink_t nNames = 0;
+    for (const Leftover& leftover : LeftoversBeside(strTarget)) {
+        struct stat st;
+        if (leftover.bKeptOld && ::lstat(leftover.strPath.c_str(), &st) == 0 &&
+            st.st_dev == target.st_dev && st.st_ino == target.st_ino)
+            ++nNames;
+    }
+    return nNames;
+}
+
 int WriteNewFile(const std::string& strTarget, std::span<const BYTE> bytes) {
     int fd = OpenRetrying(strTarget.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -227,7 +292,7 @@ int WriteTemporary(int fd, const struct stat& existing, std::span<const BYTE> by
 int ReplaceFile(const std::string& strTarget, const struct stat& existing,
                 std::span<const BYTE> bytes) {
     // Every name of the file must see the new game, and a rename would part them.
-    if (existing.st_nlink > 1)
+    if (existing.st_nlink > 1 && existing.st_nlink - KeptOldNames(strTarget, existing) > 1)
         return WriteInPlace(strTarget, bytes, true);
     const std::string strFolder = FolderOf(strTarget);
     std::string strTemp = strFolder + "/" + TemporaryPrefix(strTarget) + std::string(RANDOM_PART);
@@ -261,6 +326,7 @@ int ReplaceFile(const std::string& strTarget, const struct stat& existing,
 
 int WriteFileSafely(const std::string& strPath, std::span<const BYTE> bytes) {
     const std::string strTarget = FinalTarget(strPath);
+    RemoveStaleLeftovers(strTarget);
     struct stat existing;
     if (::stat(strTarget.c_str(), &existing) != 0)
         return errno == ENOENT ? WriteNewFile(strTarget, bytes) : errno;
@@ -281,29 +347,7 @@ bool IsReadOnlyFile(const std::string& strPath) {
 }
 
 void RemoveLeftoverTemporaries(const std::string& strPath) {
-    const std::string strTarget = FinalTarget(strPath);
-    const std::string strPrefix = TemporaryPrefix(strTarget);
-    const fs::path folder = FolderOf(strTarget);
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file(ec) && !entry.is_symlink(ec))
-            names.push_back(entry.path().filename().string());
-    for (const std::string& strName : names) {
-        const std::string strEntry = (folder / strName).string();
-        if (IsTemporaryName(strName, strPrefix)) {
-            if (!IsHeldByAWriter(strEntry))
-                ::unlink(strEntry.c_str());
-        } else if (strName.ends_with(KEPT_OLD_SUFFIX) &&
-                   IsTemporaryName(
-                       std::string_view(strName).substr(0, strName.size() - KEPT_OLD_SUFFIX.size()),
-                       strPrefix)) {
-            // A write under way holds its new file, which after the rename is the target.
-            const std::string strNew = strEntry.substr(0, strEntry.size() - KEPT_OLD_SUFFIX.size());
-            if (!IsHeldByAWriter(strNew) && !IsHeldByAWriter(strTarget))
-                ::unlink(strEntry.c_str());
-        }
-    }
+    RemoveStaleLeftovers(FinalTarget(strPath));
 }
 
 } // namespace framework

@@ -589,6 +589,8 @@ TEST_F(ProfileFileTest, TheNextWriteRemovesWhatAKilledWriteLeft) {
     std::ofstream(m_profile, std::ios::binary) << "[Recent File List]\nFile1=/games/old.blq\n";
     std::ofstream(m_folder / ".morlisk.INI.Xy12Ab") << "[Recent File List]\n";
     fs::create_hard_link(m_profile, m_folder / ".morlisk.INI.Xy12Ab.old");
+    DateBack(m_folder / ".morlisk.INI.Xy12Ab", std::chrono::hours(1));
+    DateBack(m_folder / ".morlisk.INI.Xy12Ab.old", std::chrono::hours(1));
     std::ofstream(m_folder / "other.conf") << "someone else's";
     Run({"/games/new.blq"});
     EXPECT_EQ(Entries(), (std::vector<std::string>{"morlisk.INI", "other.conf"}));

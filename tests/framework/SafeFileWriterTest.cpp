@@ -259,8 +259,11 @@ TEST_F(SafeFileWriterTest, EveryDescriptorASaveOrALoadOpensIsClosedOnExec) {
     EXPECT_EQ(inherited, std::set<int>());
 }
 
+constexpr std::chrono::hours LONG_AGO{1};
+
 // Left by a program killed half-way through writing its profile: the next write of the
-// profile removes them, but not what a write under way still holds, nor any other name.
+// profile removes them, but not what a write under way still holds or has only just made,
+// nor any other name.
 TEST_F(SafeFileWriterTest, LeftoverTemporaryFilesOfThisFileAreRemovedOthersStay) {
     const fs::path profile = m_folder / "morlisk.INI";
     Write(profile, "[Recent File List]\n");
@@ -282,11 +285,18 @@ TEST_F(SafeFileWriterTest, LeftoverTemporaryFilesOfThisFileAreRemovedOthersStay)
         Write(m_folder / name, "x");
     // Named as one, but a link to somebody's file: not this program's leftover.
     fs::create_symlink("notes.txt", m_folder / ".morlisk.INI.Lnk123");
+    for (const std::string& name : Entries())
+        DateBack(m_folder / name, LONG_AGO);
+    // Just made, by a write that has not locked it yet.
+    const std::vector<std::string> young = {".morlisk.INI.n3wOne", ".morlisk.INI.n3wOne.old"};
+    for (const std::string& name : young)
+        Write(m_folder / name, "x");
     const int busy = ::open((m_folder / ".morlisk.INI.busy00").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(busy, LOCK_EX), 0);
 
     framework::RemoveLeftoverTemporaries(profile.string());
     std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), young.begin(), young.end());
     expected.push_back("morlisk.INI");
     expected.push_back(".morlisk.INI.Lnk123");
     std::sort(expected.begin(), expected.end());
@@ -296,12 +306,53 @@ TEST_F(SafeFileWriterTest, LeftoverTemporaryFilesOfThisFileAreRemovedOthersStay)
     const int held = ::open(profile.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     Write(m_folder / ".morlisk.INI.q7R8s9.old", "x");
+    DateBack(m_folder / ".morlisk.INI.q7R8s9.old", LONG_AGO);
     framework::RemoveLeftoverTemporaries(profile.string());
     EXPECT_TRUE(fs::exists(m_folder / ".morlisk.INI.q7R8s9.old"));
     ::close(held);
     framework::RemoveLeftoverTemporaries(profile.string());
     EXPECT_FALSE(fs::exists(m_folder / ".morlisk.INI.q7R8s9.old"));
     ::close(busy);
+}
+
+// A write killed between giving the old file its second name and the rename left the file
+// with two names, one of them its own. That one is no reason to write the file in place,
+// whether it is stale (and goes) or young (and stays until it is stale); a name the player
+// gave it still is.
+TEST_F(SafeFileWriterTest, TheFilesOwnKeptOldNameIsNotASecondName) {
+    struct Case {
+        const char* what;
+        bool bStale;
+        bool bPlayersName;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"stale", true, false, {"game.blq"}},
+        {"young", false, false, {".game.blq.k1LLed", ".game.blq.k1LLed.old", "game.blq"}},
+        {"stale, beside a name of the player's", true, true, {"game.blq", "other-name.blq"}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        const fs::path game = m_folder / "game.blq";
+        Write(game, "old");
+        fs::create_hard_link(game, m_folder / ".game.blq.k1LLed.old");
+        Write(m_folder / ".game.blq.k1LLed", "new"); // the killed write's new file
+        if (c.bPlayersName)
+            fs::create_hard_link(game, m_folder / "other-name.blq");
+        if (c.bStale) {
+            DateBack(game, LONG_AGO);
+            DateBack(m_folder / ".game.blq.k1LLed", LONG_AGO);
+        }
+        const ino_t inode = Stat(game).st_ino;
+        EXPECT_EQ(Save(game, "new"), 0) << c.what;
+        EXPECT_EQ(Read(game), "new") << c.what;
+        EXPECT_EQ(Stat(game).st_ino == inode, c.bPlayersName) << c.what << ": written in place";
+        if (c.bPlayersName) {
+            EXPECT_EQ(Read(m_folder / "other-name.blq"), "new") << c.what;
+        }
+        EXPECT_EQ(Entries(), c.after) << c.what;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "tests/support/ScratchFolder.h"
 #include <algorithm>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -34,4 +36,12 @@ std::string ReadWholeFile(const fs::path& path) {
 
 void WriteWholeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void DateBack(const fs::path& path, std::chrono::seconds age) {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= static_cast<time_t>(age.count());
+    const struct timespec times[2] = {now, now};
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }

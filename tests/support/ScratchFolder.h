@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,3 +24,6 @@ private:
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
+// Dates the last change of the file at `path` (a link itself, not what it names) `age` back,
+// as if it had been left there that long ago.
+void DateBack(const std::filesystem::path& path, std::chrono::seconds age);

@@ -25,6 +25,35 @@ function(morlisk_export_headers target scope folder)
     target_include_directories(${target} ${scope} ${root})
 endfunction()
 
+# The include folders alone do not stop a path that climbs out of them ("../app/CBloqApp.h"),
+# nor one from the root: once `target` is compiled, every file its compiler read is checked
+# against what its include folders offer (cmake/CheckFence.cmake). `folder` holds its own
+# sources. The check is part of ALL unless EXCLUDE_FROM_ALL is given; its target is
+# `target`_fence.
+function(morlisk_fence target folder)
+    cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL" "" "" ${ARGN})
+    set(config ${PROJECT_BINARY_DIR}/fence/${target}.cmake)
+    set(stamp ${PROJECT_BINARY_DIR}/fence/${target}.passed)
+    file(GENERATE OUTPUT ${config} CONTENT "set(LAYER ${target})
+set(FOLDER [[${PROJECT_SOURCE_DIR}/${folder}]])
+set(INCLUDES [[$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>]])
+set(OBJECTS [[$<TARGET_OBJECTS:${target}>]])
+")
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DCONFIG=${config} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DBINARY_DIR=${PROJECT_BINARY_DIR} -DQT_HEADERS=${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}
+            -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckFence.cmake
+        DEPENDS ${target} $<TARGET_OBJECTS:${target}> ${config}
+            ${PROJECT_SOURCE_DIR}/cmake/CheckFence.cmake
+        COMMENT "Checking what ${target} includes" VERBATIM)
+    if(ARG_EXCLUDE_FROM_ALL)
+        add_custom_target(${target}_fence DEPENDS ${stamp})
+    else()
+        add_custom_target(${target}_fence ALL DEPENDS ${stamp})
+    endif()
+endfunction()
+
 # morlisk_layer(NAME FOLDER folder SOURCES ... SEES libraries...): the library of one layer,
 # linking (and so seeing) exactly the libraries it may use.
 function(morlisk_layer name)
@@ -34,6 +63,7 @@ function(morlisk_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_SEES})
     set_property(GLOBAL APPEND PROPERTY MORLISK_LAYERS ${name})
     set_target_properties(${name} PROPERTIES MORLISK_SEES "${ARG_SEES}")
+    morlisk_fence(${name} ${ARG_FOLDER})
 endfunction()
 
 define_property(TARGET PROPERTY MORLISK_SEES

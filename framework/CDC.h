@@ -40,9 +40,6 @@ public:
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
     BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount);
 
-protected:
-    void Attach(framework::DrawingSurface* pSurface) { m_pSurface = pSurface; }
-
 private:
     static CFont& StockFont();
     framework::TextStyle CurrentTextStyle() const;

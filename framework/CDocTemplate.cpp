@@ -49,7 +49,6 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc) {
     CCreateContext context;
     context.m_pNewViewClass = m_pViewClass;
     context.m_pCurrentDoc = pDoc;
-    context.m_pNewDocTemplate = this;
     std::unique_ptr<CFrameWnd> pFrame = CreateObjectOf<CFrameWnd>(m_pFrameClass);
     if (!pFrame ||
         !pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))

@@ -1,4 +1,5 @@
 #include "framework/CFileException.h"
+#include "framework/AfxFormatString.h"
 #include "framework/AfxLoadString.h"
 #include <cerrno>
 #include <filesystem>
@@ -70,7 +71,5 @@ std::string CFileException::GetErrorMessage() const {
     std::string strText;
     if (!AfxLoadString(FIRST_FILE_ERROR_STRING + static_cast<UINT>(m_cause), strText))
         AfxLoadString(FIRST_FILE_ERROR_STRING + genericException, strText);
-    if (std::size_t at = strText.find("%1"); at != std::string::npos)
-        strText.replace(at, 2, m_strFileName);
-    return strText;
+    return framework::FormatText(strText, {m_strFileName});
 }

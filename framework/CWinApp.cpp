@@ -1,4 +1,5 @@
 #include "framework/CWinApp.h"
+#include "framework/AfxFormatString.h"
 #include "framework/AfxLoadString.h"
 #include "framework/AfxMessageBox.h"
 #include "framework/CCommandLineInfo.h"
@@ -12,7 +13,6 @@
 #include "framework/TextTranslation.h"
 #include <cassert>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -154,11 +154,6 @@ std::string VersionLine(const std::string& strTitle) {
            std::to_string(version[2]) + "\n";
 }
 
-void ReplaceArgument(std::string& strText, const char* lpszMarker, const std::string& strValue) {
-    if (std::size_t at = strText.find(lpszMarker); at != std::string::npos)
-        strText.replace(at, std::strlen(lpszMarker), strValue);
-}
-
 } // namespace
 
 std::optional<std::string> CWinApp::GetCommandLineAnswer() const {
@@ -169,13 +164,12 @@ std::optional<std::string> CWinApp::GetCommandLineAnswer() const {
             std::string strUsage;
             AfxLoadString(IDS_COMMAND_LINE_USAGE, strUsage);
             const std::string strProfile = GetProfilePath();
-            ReplaceArgument(strUsage, "%1", m_strExeName);
-            ReplaceArgument(
-                strUsage, "%2",
-                strProfile.empty()
-                    ? framework::TranslateText("no file: neither XDG_CONFIG_HOME nor HOME is set")
-                    : strProfile);
-            return strUsage;
+            return framework::FormatText(
+                strUsage,
+                {m_strExeName,
+                 strProfile.empty()
+                     ? framework::TranslateText("no file: neither XDG_CONFIG_HOME nor HOME is set")
+                     : strProfile});
         }
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <functional>
 #include <span>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace framework {
@@ -32,6 +33,9 @@ FileCalls& GetFileCalls();
 // What a pipe or a socket is refused with where a game or the profile is expected: it cannot
 // hold one, so its handle is of no use.
 inline constexpr int NOT_A_FILE_ERROR = EBADF;
+inline bool IsPipeOrSocket(mode_t mode) noexcept {
+    return S_ISFIFO(mode) || S_ISSOCK(mode);
+}
 
 // Whether a call that failed with nError should be made again: it was interrupted by a
 // signal, and not by the one that tells the program to stop.

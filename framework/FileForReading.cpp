@@ -9,10 +9,6 @@
 namespace framework {
 namespace {
 
-bool IsPipeOrSocket(mode_t mode) {
-    return S_ISFIFO(mode) || S_ISSOCK(mode);
-}
-
 // A socket cannot be opened at all (ENXIO), which would read as a hardware fault.
 int OpenFailure(const std::string& strPath, int nError) {
     struct stat st;

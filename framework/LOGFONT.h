@@ -30,4 +30,3 @@ struct LOGFONT {
     BYTE lfPitchAndFamily = 0;
     char lfFaceName[LF_FACESIZE] = {};
 };
-using LPLOGFONT = LOGFONT*;

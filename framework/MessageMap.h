@@ -30,7 +30,8 @@ template <class T> T& TargetAs(CCmdTarget& target) {
     return static_cast<T&>(target);
 }
 
-template <class T, auto Handler> LRESULT CommandThunk(CCmdTarget& target, const MessageArgs&) {
+// A handler that takes nothing: a command's, OnClose, OnPaint.
+template <class T, auto Handler> LRESULT VoidThunk(CCmdTarget& target, const MessageArgs&) {
     std::invoke(Handler, TargetAs<T>(target));
     return 0;
 }
@@ -41,10 +42,6 @@ LRESULT UpdateCommandUiThunk(CCmdTarget& target, const MessageArgs& args) {
 }
 template <class T, auto Handler> LRESULT CreateThunk(CCmdTarget& target, const MessageArgs& args) {
     return std::invoke(Handler, TargetAs<T>(target), args.lpCreateStruct);
-}
-template <class T, auto Handler> LRESULT VoidThunk(CCmdTarget& target, const MessageArgs&) {
-    std::invoke(Handler, TargetAs<T>(target));
-    return 0;
 }
 template <class T, auto Handler> LRESULT MouseThunk(CCmdTarget& target, const MessageArgs& args) {
     std::invoke(Handler, TargetAs<T>(target), args.nFlags, args.point);
@@ -85,7 +82,7 @@ protected:                                                                      
     }
 
 #define ON_COMMAND(id, memberFxn)                                                                  \
-    {WM_COMMAND, CN_COMMAND, (id), &::framework::CommandThunk<ThisClass, memberFxn>},
+    {WM_COMMAND, CN_COMMAND, (id), &::framework::VoidThunk<ThisClass, memberFxn>},
 
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                        \
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, (id),                                                       \

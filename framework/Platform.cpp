@@ -1,4 +1,5 @@
 #include "framework/Platform.h"
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,7 +11,8 @@ namespace framework {
 
 Platform& GetPlatform() {
     if (currentPlatform == nullptr) {
-        std::fputs("morlisk: no windowing platform has been set up\n", stderr);
+        std::fprintf(stderr, "%s: no windowing platform has been set up\n",
+                     program_invocation_short_name);
         std::abort();
     }
     return *currentPlatform;

@@ -24,10 +24,6 @@ constexpr std::string_view KEPT_OLD_SUFFIX = ".old";
 // Symbolic links followed at most before the path counts as a loop: as many as the system follows.
 constexpr int MAX_LINKS = 40;
 
-bool IsPipeOrSocket(mode_t mode) {
-    return S_ISFIFO(mode) || S_ISSOCK(mode);
-}
-
 int OpenRetrying(const char* path, int flags, mode_t mode) {
     int fd;
     do {

@@ -1,14 +1,18 @@
 #include "framework/qt/FileDialog.h"
+#include "framework/qt/FileIconsByName.h"
+#include "framework/qt/FileListModel.h"
 #include "framework/qt/Translations.h"
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
-#include <QIdentityProxyModel>
+#include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPixmap>
+#include <QUrl>
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace framework {
 namespace {
@@ -32,37 +36,53 @@ QString QtFilter(const std::string& strName, const std::string& strPatterns) {
            QLatin1Char(')');
 }
 
-// Qt's file list makes a new blank image for the name column's heading at every paint, and
-// Qt's pixmap cache keeps each one; this gives the heading one blank image for good.
-class OneHeadingImage : public QIdentityProxyModel {
+// The dialog's last child: its list asks for icons until the list itself has gone.
+class IconsKeeper : public QObject {
 public:
-    explicit OneHeadingImage(QObject* parent)
-        : QIdentityProxyModel(parent), m_blank(BlankHeadingImage()) {}
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (section == 0 && orientation == Qt::Horizontal && role == Qt::DecorationRole)
-            return m_blank;
-        return QIdentityProxyModel::headerData(section, orientation, role);
-    }
-
-private:
-    // What Qt's list gives: it lines the heading up with the names below their icons.
-    static QIcon BlankHeadingImage() {
-        QPixmap blank(16, 1);
-        blank.fill(Qt::transparent);
-        return QIcon(blank);
-    }
-
-    QIcon m_blank;
+    explicit IconsKeeper(QObject* parent) : QObject(parent) {}
+    FileIconsByName m_icons;
 };
+
+// Whether a path, as its bytes, names something there (through a link, what it leads to).
+bool Exists(const std::string& strPath) {
+    struct stat st {};
+    return ::stat(strPath.c_str(), &st) == 0;
+}
+
+bool IsFolder(const std::string& strPath) {
+    struct stat st {};
+    return ::stat(strPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+QString Shown(const std::string& strPath) {
+    return QFile::decodeName(QByteArray::fromStdString(strPath));
+}
 
 } // namespace
 
-FileDialog::FileDialog(QWidget* owner, AcceptMode mode) : QFileDialog(owner) {
+FileDialog::FileDialog(QWidget* owner, AcceptMode mode)
+    : QFileDialog(owner), m_pList(new FileListModel(this)) {
     setOptions(HideNameFilterDetails); // the desktop's own dialog wherever it offers one
     setAcceptMode(mode);
     setWindowModality(Qt::ApplicationModal);
-    setProxyModel(new OneHeadingImage(this)); // the dialog takes it
+    setIconProvider(&(new IconsKeeper(this))->m_icons);
+    setProxyModel(m_pList);
+    connect(this, &QFileDialog::filterSelected, this, &FileDialog::ShowWhatTheFilterLists);
+    connect(this, &QFileDialog::directoryEntered, this, &FileDialog::ShowWhatTheFilterLists);
+    if (auto* files = qobject_cast<QFileSystemModel*>(m_pList->sourceModel()))
+        connect(files, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+            if (QDir(folder) == directory())
+                ShowWhatTheFilterLists();
+        });
+    for (const char* name : {"listView", "treeView"})
+        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name))) {
+            view->installEventFilter(this);
+            view->viewport()->installEventFilter(this);
+        }
+    if (auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        list != nullptr && list->selectionModel() != nullptr)
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &FileDialog::OnPicked);
 }
 
 // The desktop's own dialog (its platform theme's, or the portal's) closes on any name, before
@@ -73,19 +93,78 @@ std::optional<std::string> FileDialog::Choose(const FileDialogRequest& request) 
     for (;;) {
         const int nResult = exec();
         HideNameCompletion();
-        if (nResult != Accepted || Chosen().isEmpty())
+        if (nResult != Accepted || Chosen().empty())
             return std::nullopt;
         if (ChosenNameHolds())
-            return Chosen().toStdString();
-        StartWithName(Chosen());
+            return Chosen();
+        StartWithName(Shown(Chosen()));
     }
 }
 
 // Qt's own dialog stays open on a name the checks refuse. The desktop's has closed already, and
-// it is taken: Choose checks it, and opens the dialog again.
+// it is taken: Choose checks it, and opens the dialog again. A name Qt could not list, Qt
+// could not find either: the dialog is closed on it without Qt's own look.
 void FileDialog::accept() {
-    if (!IsShownByQt() || ChosenNameHolds())
+    const bool bShownByQt = IsShownByQt();
+    if (bShownByQt && !ChosenNameHolds())
+        return;
+    if (bShownByQt && IsAddedNamePicked())
+        QDialog::accept(); // NOLINT(bugprone-parent-virtual-call): Qt's would look by a name
+    else
         QFileDialog::accept();
+}
+
+// Under a filter of every file, Qt's list shows what a filter of names alone would leave
+// out: pipes, sockets, devices and links that lead nowhere; and in an open dialog, the names
+// that are not UTF-8.
+void FileDialog::ShowWhatTheFilterLists() {
+    const bool bEveryFile = m_everyFileFilters.contains(selectedNameFilter());
+    const QDir::Filters listed = bEveryFile ? filter() | QDir::System : filter() & ~QDir::System;
+    if (listed != filter())
+        setFilter(listed);
+    const auto* files = qobject_cast<const QFileSystemModel*>(m_pList->sourceModel());
+    if (files == nullptr)
+        return;
+    const bool bAddNames = bEveryFile && acceptMode() == AcceptOpen;
+    m_pList->AddNamesLeftOutIn(bAddNames ? files->index(directory().absolutePath()) : QModelIndex(),
+                               listed.testFlag(QDir::Hidden));
+}
+
+// Qt puts the name of a file picked in its list into the name field, of its own rows only.
+void FileDialog::OnPicked() {
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (edit == nullptr || edit->hasFocus() || !IsAddedNamePicked())
+        return;
+    auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    edit->setText(list->selectionModel()->selectedRows().front().data().toString());
+}
+
+// A double click, or Return, on a name Qt could not list: Qt would take it for a folder
+// it cannot name, and go to the top of the file system.
+bool FileDialog::eventFilter(QObject* watched, QEvent* event) {
+    QModelIndex target;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(watched->parent()))
+            target = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+        const int nKey = static_cast<QKeyEvent*>(event)->key();
+        if (auto* view = qobject_cast<QAbstractItemView*>(watched);
+            view != nullptr && (nKey == Qt::Key_Return || nKey == Qt::Key_Enter))
+            target = view->currentIndex();
+    }
+    if (!m_pList->ExactPathOf(target))
+        return QFileDialog::eventFilter(watched, event);
+    accept();
+    return true;
+}
+
+// One name picked in the list, and one that Qt's model could not list.
+bool FileDialog::IsAddedNamePicked() const {
+    auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if (list == nullptr || list->selectionModel() == nullptr)
+        return false;
+    const QModelIndexList picked = list->selectionModel()->selectedRows();
+    return picked.size() == 1 && m_pList->ExactPathOf(picked.front()).has_value();
 }
 
 // Qt's own dialog is on the screen; the desktop's keeps this widget hidden from it (Qt marks it
@@ -106,11 +185,16 @@ void FileDialog::Prepare(const FileDialogRequest& request) {
     // keep Open greyed for any other; this one checks the name itself (FindFileToOpen).
     setFileMode(AnyFile);
     QStringList filters;
-    for (const auto& [strName, strPatterns] : request.filters)
+    m_everyFileFilters.clear();
+    for (const auto& [strName, strPatterns] : request.filters) {
         filters << QtFilter(strName, strPatterns);
+        if (QtPatterns(strPatterns) == QLatin1String("*")) // as picked, and as Qt's list names it
+            m_everyFileFilters << filters.back() << QString::fromStdString(strName);
+    }
     setNameFilters(filters);
     if (!filters.isEmpty())
         selectNameFilter(filters.front());
+    ShowWhatTheFilterLists();
     m_defaultExtension = QString::fromStdString(request.strDefaultExt);
     setDefaultSuffix(request.bOpen ? QString() : m_defaultExtension);
     StartWithName(QString::fromStdString(request.strInitialName));
@@ -138,23 +222,24 @@ void FileDialog::StartWithName(const QString& name) {
 // a dot. Found neither way, it is reported in Qt's own words and the dialog stays.
 bool FileDialog::FindFileToOpen() {
     setDefaultSuffix(QString());
-    if (QFileInfo::exists(Chosen()))
+    if (Exists(Chosen()))
         return true;
     setDefaultSuffix(m_defaultExtension);
-    const QString withExtension = Chosen();
-    if (QFileInfo::exists(withExtension))
+    const std::string strWithExtension = Chosen();
+    if (Exists(strWithExtension))
         return true;
     setDefaultSuffix(QString());
     Warn(QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
-             .arg(QFileInfo(withExtension).fileName()));
+             .arg(QFileInfo(Shown(strWithExtension)).fileName()));
     return false;
 }
 
 // Qt would take a name in a folder that is not there, and only the save would fail then.
 bool FileDialog::FolderToSaveInExists() {
-    const QFileInfo chosen(Chosen());
-    if (chosen.absoluteDir().exists())
+    const std::string strChosen = Chosen();
+    if (IsFolder(std::filesystem::path(strChosen).parent_path().string()))
         return true;
+    const QFileInfo chosen(Shown(strChosen));
     Warn(Translated("%1\nThe folder %2 does not exist.\nPlease choose a folder that exists.")
              .arg(chosen.fileName(), QDir::toNativeSeparators(chosen.absolutePath())));
     return false;
@@ -168,10 +253,19 @@ void FileDialog::HideNameCompletion() {
         edit->completer()->popup()->hide();
 }
 
-// The file picked in the list, or the name typed, as a full path.
-QString FileDialog::Chosen() const {
-    const QStringList chosen = selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.front();
+// The file picked in the list, or the name typed, as the bytes of its full path. A desktop's
+// dialog names a file that is not UTF-8 exactly in its address, where Qt's path of it has lost
+// the bytes that are no text.
+std::string FileDialog::Chosen() const {
+    if (IsAddedNamePicked()) {
+        auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        return *m_pList->ExactPathOf(list->selectionModel()->selectedRows().front());
+    }
+    const QList<QUrl> chosen = selectedUrls();
+    if (chosen.isEmpty() || !chosen.front().isLocalFile())
+        return {};
+    return QByteArray::fromPercentEncoding(chosen.front().path(QUrl::FullyEncoded).toLatin1())
+        .toStdString();
 }
 
 // Over the dialog while it is up; over the window that asked, once the desktop's has closed.

@@ -66,11 +66,12 @@ def describe(method, title, options):
 
 
 def next_answer():
-    with open(answers_path) as answers:
+    """The next line as bytes: a path need not be UTF-8, and its address carries it exactly."""
+    with open(answers_path, "rb") as answers:
         lines = answers.read().splitlines()
-    with open(answers_path, "w") as answers:
-        answers.write("".join(line + "\n" for line in lines[1:]))
-    return lines[0] if lines else "cancel"
+    with open(answers_path, "wb") as answers:
+        answers.write(b"".join(line + b"\n" for line in lines[1:]))
+    return lines[0] if lines else b"cancel"
 
 
 def on_call(connection, sender, path, interface, method, parameters, invocation):
@@ -84,7 +85,7 @@ def on_call(connection, sender, path, interface, method, parameters, invocation)
     answer = next_answer()
 
     def respond():
-        if answer == "cancel":
+        if answer == b"cancel":
             response = GLib.Variant("(ua{sv})", (1, {}))
         else:
             uri = "file://" + urllib.parse.quote(answer)

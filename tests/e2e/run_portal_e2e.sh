@@ -128,6 +128,21 @@ check "after the dismissed dialog the game takes commands again: Demo Mode's box
 check "the dismissed dialog changed nothing on the board" \
     wait_for_picture "$(picture "$out/kept.png")" "$out/after-demo.png"
 
+# --- Load Game: a name that is not UTF-8 loads that very file ---------------------------------
+latin1=$games/$(printf 'caf\xe9.blq')
+le32 15 14 13 12 11 10 9 8 7 6 5 4 3 2 1 0 >"$latin1"
+printf '%s\n' "$latin1" >"$answers"
+shot "$out/before-latin1.png"
+: >"$calls"
+keys "$wid" ctrl+o
+wait_for_calls 1 || fatal "Ctrl+O asked the portal for no file within 15 s"
+wait_for_change "$(picture "$out/before-latin1.png")" "$out/latin1.png" ||
+    fatal "the game whose name is not UTF-8 did not load within 15 s (boxes: $(other_visible_windows))"
+board "$out/latin1.png" || fatal "no board after loading: $(cat "$out/latin1.png.err")"
+read_board latin1
+check "games/caf\\xe9.blq, a name that is not UTF-8, loads that file (digits per square $(layout latin1))" \
+    same "$(layout latin1)" "_222/2221/1111/1111"
+
 menu_exit || fatal "the program still runs after File > Exit (alt+f x)"
 check "File > Exit ends the program with exit code 0 (got $status)" same "$status" 0
 finish

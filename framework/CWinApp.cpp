@@ -10,6 +10,7 @@
 #include "framework/ProfileFile.h"
 #include "framework/ResourceTables.h"
 #include "framework/StandardIds.h"
+#include "framework/StopRequest.h"
 #include "framework/TextTranslation.h"
 #include <cassert>
 #include <cstdlib>
@@ -60,6 +61,10 @@ BOOL CWinApp::InitInstance() {
 
 int CWinApp::Run() {
     m_nQuitCode = framework::GetPlatform().RunMessageLoop();
+    // Told to stop, the loop has ended with every box and dialog in it: the game closes from
+    // here, where nothing on the stack holds one of its windows any more.
+    if (framework::IsStopRequested())
+        OnEndSession();
     return ExitInstance();
 }
 

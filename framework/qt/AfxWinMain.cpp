@@ -2,13 +2,13 @@
 #include "framework/CCommandLineInfo.h"
 #include "framework/CWinApp.h"
 #include "framework/CWnd.h"
+#include "framework/StopRequest.h"
 #include "framework/qt/DisplayFailureReport.h"
 #include "framework/qt/QtPlatform.h"
 #include "framework/qt/StopSignals.h"
 #include "framework/qt/Translations.h"
 #include <QApplication>
 #include <QSessionManager>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
@@ -28,6 +28,21 @@ int RunApplication(CWinApp& app) {
     if (app.m_pDocManager)
         app.m_pDocManager->CloseAllDocuments(TRUE);
     return nExitCode;
+}
+
+// Told to stop, or the session ends. The game must end from its own loop, never from inside a
+// box or dialog whose caller would find its window gone: every open menu, box and dialog
+// closes, every event loop returns, a box asked for from now on answers at once, and once the
+// main loop has returned the game closes as at the end of the session (CWinApp::Run).
+void StopEverything() {
+    framework::RequestStop();
+    while (QWidget* popup = QApplication::activePopupWidget())
+        if (!popup->close())
+            break;
+    while (QWidget* modal = QApplication::activeModalWidget())
+        if (!modal->close())
+            break;
+    QCoreApplication::exit(0); // and any loop that begins later returns at once
 }
 
 // "--help" and "--version": their text on standard output, and nothing else happens.
@@ -55,16 +70,8 @@ int RunOnQt(CWinApp& app, char* pszProgram) {
         QCoreApplication::installTranslator(toolkitTexts.get());
     framework::QtPlatform platform;
     framework::SetPlatform(&platform);
-    // Told to stop, or the session ends: boxes and dialogs close first, then the game closes
-    // as at Exit and the profile is written when the loop has ended.
-    auto endSession = [&app] {
-        while (QWidget* modal = QApplication::activeModalWidget())
-            if (!modal->close())
-                break;
-        QTimer::singleShot(0, [&app] { app.OnEndSession(); });
-    };
-    framework::StopSignals stopSignals(endSession);
-    QObject::connect(qtApplication.get(), &QGuiApplication::commitDataRequest, endSession);
+    framework::StopSignals stopSignals(StopEverything);
+    QObject::connect(qtApplication.get(), &QGuiApplication::commitDataRequest, StopEverything);
     const int nExitCode = RunApplication(app);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     framework::SetPlatform(nullptr);

@@ -1,6 +1,7 @@
 #include "framework/qt/QtPlatform.h"
 #include "framework/AfxMessageBox.h"
 #include "framework/CDialog.h"
+#include "framework/StopRequest.h"
 #include "framework/qt/ColorConversion.h"
 #include "framework/qt/FileDialog.h"
 #include "framework/qt/QtFrameWindow.h"
@@ -66,6 +67,19 @@ QWidget* OwnerWidget(PlatformWindow* pOwner) {
     return widget ? widget->window() : nullptr;
 }
 
+// What a box answers when it is closed without a choice: its Cancel, else its No, else OK.
+int CancelAnswer(UINT nType) {
+    switch (nType & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+        return IDCANCEL;
+    case MB_YESNO:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
 int ResultOf(int button) {
     switch (button) {
     case QMessageBox::Cancel:
@@ -106,6 +120,10 @@ std::unique_ptr<PlatformWindow> QtPlatform::CreateChildWindow(CWnd& owner, Platf
 
 int QtPlatform::MessageBox(PlatformWindow* pOwner, const std::string& text,
                            const std::string& caption, UINT nType) {
+    // Once the program is told to stop, a box or dialog asked for is not shown: it answers at
+    // once as if closed, and its caller goes on to the end.
+    if (IsStopRequested())
+        return CancelAnswer(nType);
     QWidget* parent = OwnerWidget(pOwner);
     OwnerActivation activation(parent);
     QMessageBox box(IconFor(nType), QString::fromStdString(caption), QString::fromStdString(text),
@@ -121,6 +139,8 @@ void QtPlatform::Beep(DWORD, DWORD) {
 
 std::optional<COLORREF> QtPlatform::ChooseColor(PlatformWindow* pOwner, COLORREF crInitial,
                                                 std::array<COLORREF, 16>& customColors) {
+    if (IsStopRequested())
+        return std::nullopt;
     for (int i = 0; i < 16; ++i)
         QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
     // The desktop's own chooser where its platform theme offers one, else Qt's.
@@ -137,6 +157,8 @@ std::optional<COLORREF> QtPlatform::ChooseColor(PlatformWindow* pOwner, COLORREF
 
 int QtPlatform::RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
                           PlatformWindow* pOwner) {
+    if (IsStopRequested())
+        return IDCANCEL;
     QWidget* owner = OwnerWidget(pOwner);
     OwnerActivation activation(owner);
     TemplateDialog box(dialog, dialogTemplate, owner);
@@ -148,6 +170,8 @@ int QtPlatform::RunDialog(CDialog& dialog, const DialogResource& dialogTemplate,
 
 std::optional<std::string> QtPlatform::ChooseFile(PlatformWindow* pOwner,
                                                   const FileDialogRequest& request) {
+    if (IsStopRequested())
+        return std::nullopt;
     QWidget* owner = OwnerWidget(pOwner);
     OwnerActivation activation(owner);
     return KeptFileDialog(owner, request.bOpen).Choose(request);
@@ -177,9 +201,11 @@ int QtPlatform::RunMessageLoop() {
         return m_nQuitCode;
     QEventLoop loop;
     m_pMainLoop = &loop;
-    int nExitCode = loop.exec();
+    const int nExitCode = loop.exec();
     m_pMainLoop = nullptr;
-    return nExitCode;
+    // Else a stop ended it (QCoreApplication::exit), or kept it from beginning: the game then
+    // ends as at the end of the session, with 0.
+    return m_bQuitPosted ? nExitCode : 0;
 }
 
 // Ends only the program's own loop: QCoreApplication::exit would also make every later

@@ -85,6 +85,7 @@ std::string CWinApp::GetProfilePath() const {
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    const std::lock_guard lock(m_recentFilesMutex);
     m_pRecentFileList =
         std::make_unique<CRecentFileList>("Recent File List", "File%d", static_cast<int>(nMaxMRU));
     const std::string strPath = GetProfilePath();
@@ -98,6 +99,22 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
 }
 
 void CWinApp::SaveStdProfileSettings() {
+    const std::lock_guard lock(m_recentFilesMutex);
+    if (!m_bRecentFilesFinal)
+        WriteRecentFileList();
+}
+
+int CWinApp::SaveForForcedEnd() {
+    const std::unique_lock lock(m_recentFilesMutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return 1;
+    if (!m_bRecentFilesFinal)
+        WriteRecentFileList();
+    m_bRecentFilesFinal = true;
+    return 0;
+}
+
+void CWinApp::WriteRecentFileList() {
     const std::string strPath = GetProfilePath();
     if (m_bSkipProfileWrite || m_bProfileUnreadable || !m_pRecentFileList || strPath.empty())
         return;
@@ -107,7 +124,8 @@ void CWinApp::SaveStdProfileSettings() {
 }
 
 void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
-    if (m_pRecentFileList && lpszPathName != nullptr)
+    const std::lock_guard lock(m_recentFilesMutex);
+    if (m_pRecentFileList && lpszPathName != nullptr && !m_bRecentFilesFinal)
         m_pRecentFileList->Add(lpszPathName);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/CDocManager.h"
 #include "framework/StandardIds.h"
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     // nothing to keep in a profile that does not exist; a failure is not reported.
     void SaveStdProfileSettings();
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    // For a stop that the interface thread is kept from: from another thread, writes the
+    // recent-file list as the end would, unless that thread is changing or writing it just
+    // then. From then on nothing changes the list or writes it again. The exit code to end
+    // with: 0 when the profile is as the end would leave it, 1 when it could not be written.
+    int SaveForForcedEnd();
     // The profile: the executable title with ".INI", in $XDG_CONFIG_HOME or ~/.config.
     std::string GetProfilePath() const;
     // The session ends or the program is told to stop: close without questions, keep the
@@ -80,8 +86,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void WriteRecentFileList();
+
     bool m_bNamedByProgram;
     int m_nQuitCode = 0;
+    // The recent-file list and its writing are the interface thread's, but for a forced end.
+    std::mutex m_recentFilesMutex;
+    bool m_bRecentFilesFinal = false; // written by a forced end
 };
 
 CWinApp* AfxGetApp();

@@ -18,4 +18,8 @@ bool IsStopRequested() noexcept {
     return stopRequested.load();
 }
 
+void ForgetStopRequest() noexcept {
+    stopRequested.store(false);
+}
+
 } // namespace framework

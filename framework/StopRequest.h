@@ -7,5 +7,7 @@ namespace framework {
 // program from ending.
 void RequestStop() noexcept;
 bool IsStopRequested() noexcept;
+// For tests that stop more than once in one process.
+void ForgetStopRequest() noexcept;
 
 } // namespace framework

@@ -70,7 +70,9 @@ int RunOnQt(CWinApp& app, char* pszProgram) {
         QCoreApplication::installTranslator(toolkitTexts.get());
     framework::QtPlatform platform;
     framework::SetPlatform(&platform);
-    framework::StopSignals stopSignals(StopEverything);
+    // A stop the loop cannot take in time: the profile is written from the watchdog's thread
+    // where it can be, and the program ends with 0 if it was, else 1 (CWinApp::SaveForForcedEnd).
+    framework::StopSignals stopSignals(StopEverything, [&app] { return app.SaveForForcedEnd(); });
     QObject::connect(qtApplication.get(), &QGuiApplication::commitDataRequest, StopEverything);
     const int nExitCode = RunApplication(app);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -6,6 +6,7 @@
 #include "tests/support/InChild.h"
 #include "tests/support/RecentFileEntries.h"
 #include "tests/support/ScratchFolder.h"
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -581,6 +583,46 @@ TEST_F(ProfileFileTest, NothingToStoreWritesNothing) {
     ASSERT_EQ(::stat(m_profile.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(Read(m_profile), "[Other]\nKey=kept\n");
+}
+
+// A stop the interface thread is kept from: the watchdog writes the list from its own thread
+// as the end would, and nothing writes it after that; while the interface thread is in the
+// middle of writing it, the watchdog leaves it to that thread and says so by its exit code.
+TEST_F(ProfileFileTest, AForcedEndWritesTheListUnlessTheInterfaceThreadIsAtIt) {
+    CWinApp app;
+    app.SetProgramFile("/usr/games/morlisk", {});
+    app.LoadStdProfileSettings(4);
+    app.AddToRecentFileList("/games/first.blq");
+
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::atomic<bool> bWriting{false};
+    framework::GetFileCalls().pwrite = [&](int fd, const void* buffer, size_t count, off_t at) {
+        bWriting = true;
+        char byte;
+        [[maybe_unused]] ssize_t n = ::read(gate[0], &byte, 1); // held there until let go
+        return ::pwrite(fd, buffer, count, at);
+    };
+    std::thread interfaceThread([&] { app.SaveStdProfileSettings(); });
+    while (!bWriting)
+        std::this_thread::yield();
+    EXPECT_EQ(app.SaveForForcedEnd(), 1) << "while the interface thread writes";
+    ASSERT_EQ(::write(gate[1], "x", 1), 1);
+    interfaceThread.join();
+    framework::GetFileCalls() = framework::FileCalls::Real();
+    ::close(gate[0]);
+    ::close(gate[1]);
+    EXPECT_EQ(Read(m_profile), "[Recent File List]\nFile1=/games/first.blq\n");
+
+    app.AddToRecentFileList("/games/second.blq");
+    std::thread watchdog([&] { EXPECT_EQ(app.SaveForForcedEnd(), 0) << "with the list free"; });
+    watchdog.join();
+    const std::string written =
+        "[Recent File List]\nFile1=/games/second.blq\nFile2=/games/first.blq\n";
+    EXPECT_EQ(Read(m_profile), written);
+    app.AddToRecentFileList("/games/third.blq");
+    app.SaveStdProfileSettings();
+    EXPECT_EQ(Read(m_profile), written) << "after the forced end";
 }
 
 // A copy of the program killed between writing its new profile and renaming it left these;

@@ -8,10 +8,14 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -41,7 +45,7 @@ TEST(StopSignalsTest, ASignalEndsAFileCallUnderWayAndReachesTheLoop) {
             return ::read(never[0], buffer, count);
         };
         int nStops = 0;
-        framework::StopSignals stopSignals([&] { ++nStops; });
+        framework::StopSignals stopSignals([&] { ++nStops; }, [] { return 1; });
         std::atomic<bool> bReturned{false};
         std::thread sender([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -66,8 +70,91 @@ TEST(StopSignalsTest, ASignalEndsAFileCallUnderWayAndReachesTheLoop) {
         ::close(never[0]);
         if (never[1] >= 0)
             ::close(never[1]);
+        framework::ForgetStopRequest();
     }
     fs::remove(game);
+}
+
+// How a child process ended: its exit code or -1, and what it wrote on the pipe it is given.
+struct ChildEnd {
+    int nExitCode;
+    std::string told;
+};
+
+ChildEnd InChildToldOn(const std::function<void(int fdTell)>& work) {
+    int tell[2];
+    if (::pipe(tell) != 0)
+        return {-1, "no pipe"};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(10); // a child that never ends fails the test instead of the whole run
+        ::close(tell[0]);
+        work(tell[1]);
+        ::_exit(0);
+    }
+    ::close(tell[1]);
+    ChildEnd end{-1, {}};
+    char buffer[256];
+    for (ssize_t n; (n = ::read(tell[0], buffer, sizeof buffer)) > 0;)
+        end.told.append(buffer, static_cast<std::size_t>(n));
+    ::close(tell[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status))
+        end.nExitCode = WEXITSTATUS(status);
+    return end;
+}
+
+void Tell(int fd, const char* what) {
+    [[maybe_unused]] ssize_t n = ::write(fd, what, std::strlen(what));
+}
+
+// The toolkit's own file reads start again after a signal: a stop then never reaches the
+// loop, and the watchdog must end the program by itself with the exit code its forced end
+// gives. A stop the loop takes is the loop's alone.
+TEST(StopSignalsTest, AStopTheLoopCannotTakeEndsTheProgramAllTheSame) {
+    struct Case {
+        const char* what;
+        bool bLoopKeptFromIt;
+        ChildEnd expected;
+    };
+    const Case cases[] = {
+        {"the loop kept from the stop by a read that starts again", true, {7, "forced end;"}},
+        {"the loop free to take the stop", false, {0, "loop;done;"}},
+    };
+    for (const Case& c : cases) {
+        const ChildEnd end = InChildToldOn([&](int fdTell) {
+            {
+                bool bTaken = false;
+                framework::StopSignals stopSignals(
+                    [&] {
+                        Tell(fdTell, "loop;");
+                        bTaken = true;
+                    },
+                    [&] {
+                        Tell(fdTell, "forced end;");
+                        return 7;
+                    });
+                std::thread([] { ::kill(::getpid(), SIGTERM); }).detach();
+                if (c.bLoopKeptFromIt) {
+                    // A pipe nobody writes to, read as the toolkit reads: again after EINTR.
+                    int never[2];
+                    if (::pipe(never) != 0)
+                        return;
+                    char byte;
+                    while (::read(never[0], &byte, 1) < 0 && errno == EINTR) {
+                    }
+                    Tell(fdTell, "the read returned;");
+                    return;
+                }
+                if (!QTest::qWaitFor([&] { return bTaken; }, 5000))
+                    Tell(fdTell, "the loop never took it;");
+            }
+            Tell(fdTell, "done;");
+        });
+        EXPECT_EQ(end.nExitCode, c.expected.nExitCode) << c.what;
+        EXPECT_EQ(end.told, c.expected.told) << c.what;
+    }
 }
 
 } // namespace

@@ -1,10 +1,19 @@
 // SIGTERM and SIGHUP must reach the event loop even while the program waits inside a file
 // call, such as a read from a file system that does not answer.
 #include "framework/qt/StopSignals.h"
+#include "framework/AfxMessageBox.h"
+#include "framework/CDialog.h"
+#include "framework/DialogResource.h"
 #include "framework/FileCalls.h"
+#include "framework/FileDialogRequest.h"
 #include "framework/FileForReading.h"
 #include "framework/StopRequest.h"
+#include "tests/support/RecordingPlatform.h"
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -155,6 +164,43 @@ TEST(StopSignalsTest, AStopTheLoopCannotTakeEndsTheProgramAllTheSame) {
         EXPECT_EQ(end.nExitCode, c.expected.nExitCode) << c.what;
         EXPECT_EQ(end.told, c.expected.told) << c.what;
     }
+}
+
+// Once told to stop, the program must not start the loop of a box or dialog, which would
+// keep it alive, nor show one that its caller could lose with the window: each asked for
+// answers at once as if it had been closed without a choice.
+TEST(StopSignalsTest, AfterAStopABoxOrDialogAnswersAtOnceAsIfClosed) {
+    int nShown = 0; // a box that did show is closed, so that the test goes on
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++nShown;
+            modal->done(QDialog::Rejected);
+        }
+    });
+    closer.start(10);
+    framework::RequestStop();
+    framework::QtPlatform& platform = TestPlatform();
+    struct Case {
+        UINT nType;
+        int nAnswer;
+    };
+    for (const auto [nType, nAnswer] : {Case{MB_OK, IDOK}, Case{MB_OKCANCEL, IDCANCEL},
+                                        Case{MB_YESNO, IDNO}, Case{MB_YESNOCANCEL, IDCANCEL}})
+        EXPECT_EQ(platform.MessageBox(nullptr, "text", "caption", nType | MB_ICONQUESTION), nAnswer)
+            << "box type " << nType;
+    std::array<COLORREF, 16> customColors{};
+    EXPECT_EQ(platform.ChooseColor(nullptr, RGB(1, 2, 3), customColors), std::nullopt);
+    EXPECT_EQ(platform.ChooseFile(nullptr, framework::FileDialogRequest{}), std::nullopt);
+    CDialog dialog(1);
+    DialogResource about{};
+    about.cx = 100;
+    about.cy = 50;
+    about.lpszCaption = "About";
+    about.pointSize = 8;
+    EXPECT_EQ(platform.RunDialog(dialog, about, nullptr), IDCANCEL);
+    EXPECT_EQ(nShown, 0);
+    framework::ForgetStopRequest();
 }
 
 } // namespace

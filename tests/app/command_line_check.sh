@@ -105,7 +105,8 @@ cp "$source_dir/tools/play" "$play/tools/"
 echo 'require_packages() { :; }' >"$play/tools/require-packages.sh"
 printf '#!/bin/sh\necho "cmake $*" >>"%s"\n' "$play/cmake-calls" >"$play/bin/cmake"
 chmod +x "$play/bin/cmake"
-ln -s "$bin" "$play/build/morlisk"
+mkdir -p "$play/build/play"
+ln -s "$bin" "$play/build/play/morlisk"
 for words in "--version" "game.blq --help"; do
     rm -f "$play/cmake-calls"
     # shellcheck disable=SC2086 # the arguments are words

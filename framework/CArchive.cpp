@@ -11,7 +11,7 @@ CArchive& CArchive::operator>>(int& value) {
     if (m_bytes.size() - m_nPosition < 4)
         throw CArchiveException(CArchiveException::endOfFile);
     std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         bits |= static_cast<std::uint32_t>(m_bytes[m_nPosition + i]) << (8 * i);
     m_nPosition += 4;
     value = static_cast<int>(bits);

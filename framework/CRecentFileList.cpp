@@ -32,17 +32,18 @@ std::string CRecentFileList::EntryName(int nIndex) const {
 
 void CRecentFileList::ReadList(const framework::IniFile& profile) {
     for (int i = 0; i < GetSize(); ++i)
-        m_entries[i] = profile.GetString(m_strSection, EntryName(i)).value_or("");
+        m_entries[static_cast<std::size_t>(i)] =
+            profile.GetString(m_strSection, EntryName(i)).value_or("");
 }
 
 void CRecentFileList::WriteList(framework::IniFile& profile) const {
     std::vector<std::string> names;
     for (int i = 0; i < GetSize(); ++i)
-        if (!m_entries[i].empty())
+        if (!(*this)[i].empty())
             names.push_back(EntryName(i));
     // What goes is taken out first, so that a new entry comes after the keys that stay.
     profile.KeepOnlyKeys(m_strSection, names);
     for (int i = 0; i < GetSize(); ++i)
-        if (!m_entries[i].empty())
-            profile.SetString(m_strSection, EntryName(i), m_entries[i]);
+        if (!(*this)[i].empty())
+            profile.SetString(m_strSection, EntryName(i), (*this)[i]);
 }

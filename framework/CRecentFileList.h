@@ -13,7 +13,9 @@ public:
     void Add(const std::string& strPathName);
     int GetSize() const { return static_cast<int>(m_entries.size()); }
     bool IsEmpty() const;
-    const std::string& operator[](int nIndex) const { return m_entries[nIndex]; }
+    const std::string& operator[](int nIndex) const {
+        return m_entries[static_cast<std::size_t>(nIndex)];
+    }
 
     void ReadList(const framework::IniFile& profile);
     // Leaves the section holding the entries that are not empty and no other key: an entry

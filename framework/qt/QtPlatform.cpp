@@ -141,15 +141,15 @@ std::optional<COLORREF> QtPlatform::ChooseColor(PlatformWindow* pOwner, COLORREF
                                                 std::array<COLORREF, 16>& customColors) {
     if (IsStopRequested())
         return std::nullopt;
-    for (int i = 0; i < 16; ++i)
-        QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, ToQColor(customColors.at(static_cast<std::size_t>(i))));
     // The desktop's own chooser where its platform theme offers one, else Qt's.
     OwnerActivation activation(OwnerWidget(pOwner));
     QColorDialog dialog(ToQColor(crInitial), OwnerWidget(pOwner));
     dialog.setWindowModality(Qt::ApplicationModal);
     const int nResult = dialog.exec();
-    for (int i = 0; i < 16; ++i)
-        customColors[i] = ToColorRef(QColorDialog::customColor(i));
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        customColors.at(static_cast<std::size_t>(i)) = ToColorRef(QColorDialog::customColor(i));
     if (nResult != QDialog::Accepted)
         return std::nullopt;
     return ToColorRef(dialog.selectedColor());

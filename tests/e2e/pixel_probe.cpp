@@ -149,7 +149,9 @@ SquareFacts squareFacts(const QImage& image, const QRect& square) {
         square.adjusted(kInteriorInset, kInteriorInset, -kInteriorInset, -kInteriorInset);
     const int w = inner.width();
     const int h = inner.height();
-    std::vector<char> dark(static_cast<size_t>(w) * h, 0);
+    // Pixels by their place y * w + x in the square.
+    std::vector<char> dark(static_cast<size_t>(w * h), 0);
+    const auto cell = [&dark](int place) -> char& { return dark[static_cast<size_t>(place)]; };
     int darkCount = 0;
     bool uniform = true;
     for (int y = 0; y < h; ++y)
@@ -157,7 +159,7 @@ SquareFacts squareFacts(const QImage& image, const QRect& square) {
             const QRgb p = at(image, inner.left() + x, inner.top() + y);
             uniform = uniform && p == kTile;
             if (qRed(p) <= kDarkMax && qGreen(p) <= kDarkMax && qBlue(p) <= kDarkMax) {
-                dark[static_cast<size_t>(y) * w + x] = 1;
+                cell(y * w + x) = 1;
                 ++darkCount;
             }
         }
@@ -171,11 +173,11 @@ SquareFacts squareFacts(const QImage& image, const QRect& square) {
     facts.state = "label";
     std::vector<int> stack;
     for (int start = 0; start < w * h; ++start) {
-        if (dark[start] != 1)
+        if (cell(start) != 1)
             continue;
         int size = 0;
         stack.push_back(start);
-        dark[start] = 2;
+        cell(start) = 2;
         while (!stack.empty()) {
             const int i = stack.back();
             stack.pop_back();
@@ -186,8 +188,8 @@ SquareFacts squareFacts(const QImage& image, const QRect& square) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx;
                     const int ny = y + dy;
-                    if (nx >= 0 && nx < w && ny >= 0 && ny < h && dark[ny * w + nx] == 1) {
-                        dark[ny * w + nx] = 2;
+                    if (nx >= 0 && nx < w && ny >= 0 && ny < h && cell(ny * w + nx) == 1) {
+                        cell(ny * w + nx) = 2;
                         stack.push_back(ny * w + nx);
                     }
                 }

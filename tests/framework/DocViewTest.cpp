@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Ending{"ClosingTheMainWindow",
                              [](CRouteApp& app) { app.m_pMainWnd->SendMessage(WM_CLOSE); }},
                       Ending{"TheEndOfTheSession", [](CRouteApp& app) { app.OnEndSession(); }}),
-    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Ending>& ending) { return std::string(ending.param.name); });
 
 // A paint with an erase erases just what the view's drawing leaves bare, text included, and
 // one without keeps what was there; the pixels are the window's own.

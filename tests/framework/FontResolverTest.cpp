@@ -42,11 +42,11 @@ TEST(FontResolverTest, CellHeightIsTheLargestPixelSizeThatFits) {
             framework::ResolveFont(Described(face.pszFace, 10, face.lWeight, face.bItalic));
         std::vector<int> cellOfSize(MOST * 2 + 1);
         for (int nSize = 1; nSize <= MOST * 2; ++nSize)
-            cellOfSize[nSize] = CellHeight(base, nSize);
+            cellOfSize.at(static_cast<std::size_t>(nSize)) = CellHeight(base, nSize);
         for (LONG lCell = 1; lCell <= MOST; ++lCell) {
             int nLargest = 1;
             for (int nSize = 1; nSize <= MOST * 2; ++nSize)
-                if (cellOfSize[nSize] <= lCell)
+                if (cellOfSize.at(static_cast<std::size_t>(nSize)) <= lCell)
                     nLargest = nSize;
             const QFont font =
                 framework::ResolveFont(Described(face.pszFace, lCell, face.lWeight, face.bItalic));

@@ -34,10 +34,6 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
         m_pPlatformWindow->SetCaption(lpszString ? lpszString : "");
 }
 
-std::string CWnd::GetWindowText() const {
-    return m_pPlatformWindow ? m_pPlatformWindow->GetCaption() : std::string();
-}
-
 BOOL CWnd::ShowWindow(int nCmdShow) {
     if (!m_pPlatformWindow)
         return FALSE;

@@ -19,7 +19,6 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpfnTimer);
     BOOL KillTimer(UINT_PTR nIDEvent);
     void SetWindowText(LPCTSTR lpszString);
-    std::string GetWindowText() const;
     BOOL ShowWindow(int nCmdShow);
     BOOL IsIconic() const;
     BOOL IsWindowVisible() const;

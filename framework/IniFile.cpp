@@ -149,14 +149,6 @@ void IniFile::KeepOnlyKeys(const std::string& strSection, const std::vector<std:
                   last);
 }
 
-void IniFile::DeleteSection(const std::string& strSection) {
-    const std::size_t nHeader = FindSection(strSection);
-    if (nHeader == std::string::npos)
-        return;
-    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(nHeader),
-                  m_lines.begin() + static_cast<std::ptrdiff_t>(EndOfSection(nHeader)));
-}
-
 std::string IniFile::ToText() const {
     std::string text;
     for (const Line& line : m_lines) {

@@ -24,7 +24,6 @@ public:
     // Removes the lines of the section's keys that are not among `keys`; its header, comments
     // and other lines stay.
     void KeepOnlyKeys(const std::string& strSection, const std::vector<std::string>& keys);
-    void DeleteSection(const std::string& strSection);
     std::string ToText() const;
 
 private:

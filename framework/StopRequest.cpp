@@ -1,25 +1,15 @@
 #include "framework/StopRequest.h"
-#include <atomic>
 
 namespace framework {
-namespace {
 
-// Lock-free, so that a signal handler may set it.
-std::atomic<bool> stopRequested{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-} // namespace
+std::atomic<bool> StopRequest::s_bRequested{false};
 
 void RequestStop() noexcept {
-    stopRequested.store(true);
+    StopRequest::s_bRequested.store(true);
 }
 
 bool IsStopRequested() noexcept {
-    return stopRequested.load();
-}
-
-void ForgetStopRequest() noexcept {
-    stopRequested.store(false);
+    return StopRequest::s_bRequested.load();
 }
 
 } // namespace framework

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 
 namespace framework {
 
@@ -7,7 +8,17 @@ namespace framework {
 // program from ending.
 void RequestStop() noexcept;
 bool IsStopRequested() noexcept;
-// For tests that stop more than once in one process.
-void ForgetStopRequest() noexcept;
+
+// The flag behind the two calls. The program never clears it; only tests that stop more than
+// once in one process do, through their own friend.
+class StopRequest {
+    friend void RequestStop() noexcept;
+    friend bool IsStopRequested() noexcept;
+    friend class StopRequestForTests;
+
+    // Lock-free, so that a signal handler may set it.
+    static std::atomic<bool> s_bRequested;
+    static_assert(std::atomic<bool>::is_always_lock_free);
+};
 
 } // namespace framework

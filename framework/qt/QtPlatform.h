@@ -33,9 +33,11 @@ public:
     int RunMessageLoop() override;
     void PostQuitMessage(int nExitCode) override;
 
-    bool QuitPosted() const { return m_bQuitPosted; }
-    void ForgetQuit() { m_bQuitPosted = false; }
-    int QuitCode() const { return m_nQuitCode; }
+protected:
+    // Whether the program's loop has been told to end, and with what: RunMessageLoop returns
+    // at once once it has.
+    bool m_bQuitPosted = false;
+    int m_nQuitCode = 0;
 
 private:
     FileDialog& KeptFileDialog(QWidget* owner, bool bOpen);
@@ -48,8 +50,6 @@ private:
     // itself.
     QPointer<FileDialog> m_pOpenDialog;
     QPointer<FileDialog> m_pSaveDialog;
-    bool m_bQuitPosted = false;
-    int m_nQuitCode = 0;
     QEventLoop* m_pMainLoop = nullptr; // while RunMessageLoop runs
 };
 

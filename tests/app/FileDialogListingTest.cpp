@@ -1,4 +1,5 @@
 #include "framework/CFrameWnd.h"
+#include "tests/support/Boards.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/ScratchFolder.h"
@@ -23,22 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-using Board = std::array<int, 16>;
-
-std::string Bytes(const Board& numbers) {
-    std::string bytes;
-    for (int n : numbers)
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes += static_cast<char>((static_cast<unsigned>(n) >> shift) & 0xFF);
-    return bytes;
-}
-
-Board Solved() {
-    Board solved;
-    std::iota(solved.begin(), solved.end(), 0);
-    return solved;
-}
 
 // "café.blq" as a system with Latin-1 names wrote it: not UTF-8.
 const std::string kLatin1Name = "caf\xE9.blq";
@@ -156,7 +141,7 @@ protected:
 // waiting (a pipe, a device, a file of /proc) would hold the game up while the player
 // merely looks into its folder.
 TEST_F(FileDialogListingTest, TheOpenDialogReadsNoFileItLists) {
-    WriteWholeFile(In("game.blq"), Bytes(Solved()));
+    WriteWholeFile(In("game.blq"), SavedBytes(kSolved));
     WriteWholeFile(In("noext"), "#!/bin/sh\necho hello\n");
     WriteWholeFile(In("notes.txt"), "plain words");
     ASSERT_EQ(::mkfifo(In("pipe").c_str(), 0600), 0);
@@ -183,9 +168,9 @@ TEST_F(FileDialogListingTest, TheOpenDialogReadsNoFileItLists) {
 // Under All Files: names that are not UTF-8, pipes and links that lead nowhere too. The
 // game's own filter lists what it always did.
 TEST_F(FileDialogListingTest, AllFilesListsEveryNameTheGameFilterItsGames) {
-    WriteWholeFile(In("game.blq"), Bytes(Solved()));
+    WriteWholeFile(In("game.blq"), SavedBytes(kSolved));
     WriteWholeFile(In("noext"), "");
-    WriteWholeFile(In(kLatin1Name), Bytes(Solved()));
+    WriteWholeFile(In(kLatin1Name), SavedBytes(kSolved));
     WriteWholeFile(In("other\xFF"), "");
     ASSERT_EQ(::mkfifo(In("pipe.blq").c_str(), 0600), 0);
     fs::create_symlink("nowhere.blq", In("dangling.blq"));
@@ -222,8 +207,8 @@ TEST_F(FileDialogListingTest, AllFilesListsEveryNameTheGameFilterItsGames) {
 TEST_F(FileDialogListingTest, ANameThatIsNotUtf8LoadsItsOwnFile) {
     Board reversed;
     std::iota(reversed.rbegin(), reversed.rend(), 0);
-    WriteWholeFile(In(kLatin1Name), Bytes(reversed));
-    WriteWholeFile(In("caf.blq"), Bytes(Solved())); // what a name with the byte dropped finds
+    WriteWholeFile(In(kLatin1Name), SavedBytes(reversed));
+    WriteWholeFile(In("caf.blq"), SavedBytes(kSolved)); // what a name with the byte dropped finds
     struct Case {
         const char* how;
         bool bDoubleClick;

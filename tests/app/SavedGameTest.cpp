@@ -1,8 +1,11 @@
 #include "framework/CFrameWnd.h"
 #include "framework/CRecentFileList.h"
+#include "tests/support/Boards.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/WindowCaption.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +16,6 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <sys/stat.h>
@@ -22,37 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Board = std::array<int, 16>;
-constexpr Board kFirstDeal{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15};
-
-std::string Bytes(const Board& numbers) {
-    std::string bytes;
-    for (int n : numbers)
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes += static_cast<char>((static_cast<unsigned>(n) >> shift) & 0xFF);
-    return bytes;
-}
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Write(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class SavedGameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("morlisk-games-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     // Answers the next file dialog as a player types a name into it, after checking it.
     void TypeIntoFileDialog(const std::string& strTitle, const std::string& strInitial,
                             const std::string& strTyped) {
@@ -121,7 +94,8 @@ protected:
         QApplication::processEvents();
     }
 
-    fs::path m_folder;
+    ScratchFolder m_scratch{"games"};
+    const fs::path m_folder = m_scratch.Path();
 };
 
 TEST_F(SavedGameTest, SaveGameWithoutAFileAsksForANameAndWritesTheSixtyFourBytes) {
@@ -131,17 +105,17 @@ TEST_F(SavedGameTest, SaveGameWithoutAFileAsksForANameAndWritesTheSixtyFourBytes
     Key(game, Qt::Key_S);
     EXPECT_FALSE(game.Doc()->IsModified()) << "saved";
     const fs::path saved = m_folder / "first.blq"; // the extension comes by itself
-    EXPECT_EQ(Read(saved), Bytes(kFirstDeal));
+    EXPECT_EQ(ReadWholeFile(saved), SavedBytes(kFirstDeal));
     EXPECT_EQ(game.Doc()->GetPathName(), saved.string());
     EXPECT_EQ(game.Doc()->GetTitle(), "first.blq");
-    EXPECT_EQ(game.Frame()->GetWindowText(), "Morlisk");
+    EXPECT_EQ(CaptionOf(*game.Frame()), "Morlisk");
 
     // With a file, Save Game writes at once, without a dialog.
     game.Press(CentreOf(11));
     game.Frame()->OnCommand(ID_FILE_SAVE);
     Board moved = kFirstDeal;
     std::swap(moved[11], moved[15]);
-    EXPECT_EQ(Read(saved), Bytes(moved));
+    EXPECT_EQ(ReadWholeFile(saved), SavedBytes(moved));
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 }
 
@@ -176,7 +150,7 @@ TEST_F(SavedGameTest, DismissingADialogChangesNothingAndAGoneFileAsksAgainWithIt
     fs::remove(path);
     TypeIntoFileDialog("Save As", "gone.blq", path.string());
     game.Frame()->OnCommand(ID_FILE_SAVE);
-    EXPECT_EQ(Read(path), Bytes(kFirstDeal));
+    EXPECT_EQ(ReadWholeFile(path), SavedBytes(kFirstDeal));
 
     // The keyboard is the main window's again, and nothing of all that comes back in the next
     // Load Game: no name, the first filter.
@@ -190,14 +164,14 @@ TEST_F(SavedGameTest, LoadGameTakesTheFileAndTheCurrentFileIsNotReadAgain) {
     const fs::path path = m_folder / "solved.blq";
     Board solved;
     std::iota(solved.begin(), solved.end(), 0);
-    Write(path, Bytes(solved) + "and whatever follows");
+    WriteWholeFile(path, SavedBytes(solved) + "and whatever follows");
     TypeIntoFileDialog("Open", "", path.string());
     Key(game, Qt::Key_O);
     EXPECT_EQ(game.Numbers(), solved);
     EXPECT_EQ(game.Doc()->GetPathName(), path.string());
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 
-    Write(path, Bytes(kFirstDeal));
+    WriteWholeFile(path, SavedBytes(kFirstDeal));
     EXPECT_EQ(game.m_app.OpenDocumentFile(path.c_str()), game.Doc());
     EXPECT_EQ(game.Numbers(), solved); // not read again
     fs::remove(path);
@@ -205,15 +179,15 @@ TEST_F(SavedGameTest, LoadGameTakesTheFileAndTheCurrentFileIsNotReadAgain) {
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 
     // A later save of a long file leaves it 64 bytes long.
-    Write(path, Bytes(solved) + std::string(100, 'x'));
+    WriteWholeFile(path, SavedBytes(solved) + std::string(100, 'x'));
     game.Frame()->OnCommand(ID_FILE_SAVE);
-    EXPECT_EQ(Read(path), Bytes(solved));
+    EXPECT_EQ(ReadWholeFile(path), SavedBytes(solved));
 }
 
 TEST_F(SavedGameTest, AllFilesListsEveryFileAndTheFiltersShowTheirNamesAsGiven) {
     GameWindow game;
     for (const char* name : {"noext", "noext.blq", "notes.txt"})
-        Write(m_folder / name, "");
+        WriteWholeFile(m_folder / name, "");
     for (UINT nCommand : {ID_FILE_OPEN, ID_FILE_SAVE_AS}) {
         HandleNextModal([&](QWidget& modal) {
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
@@ -241,9 +215,9 @@ TEST_F(SavedGameTest, LoadGameAddsTheExtensionOnlyToANameThatIsNotThere) {
     const Board reversed{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     Board holeFirst = solved;
     std::rotate(holeFirst.rbegin(), holeFirst.rbegin() + 1, holeFirst.rend());
-    Write(m_folder / "noext", Bytes(solved));
-    Write(m_folder / "noext.blq", Bytes(reversed));
-    Write(m_folder / "game.blq", Bytes(holeFirst));
+    WriteWholeFile(m_folder / "noext", SavedBytes(solved));
+    WriteWholeFile(m_folder / "noext.blq", SavedBytes(reversed));
+    WriteWholeFile(m_folder / "game.blq", SavedBytes(holeFirst));
     struct Case {
         const char* typed;
         const char* loaded; // "" for none
@@ -326,16 +300,17 @@ TEST_F(SavedGameTest, WhatAFileHoldsDecidesTheOutcome) {
     const Case cases[] = {
         {"empty", "", "", true, false},
         {"short", std::string(10, '\1'), "Unexpected file format.", false, true},
-        {"63 bytes", Bytes(kFirstDeal).substr(0, 63), "Unexpected file format.", false, true},
+        {"63 bytes", SavedBytes(kFirstDeal).substr(0, 63), "Unexpected file format.", false, true},
         {"foreign numbers",
-         Bytes({-5, 2147483647, 15, 15, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0}), "", true, false},
+         SavedBytes({-5, 2147483647, 15, 15, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0}), "", true,
+         false},
     };
     for (const Case& c : cases) {
         GameWindow game;
         game.SetNumbers({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14});
         const Board before = game.Numbers();
         const fs::path path = m_folder / (std::string(c.what) + ".blq");
-        Write(path, c.bytes);
+        WriteWholeFile(path, c.bytes);
         std::string shown;
         if (*c.box)
             CloseNextMessageBox([&](QMessageBox& box) { shown = box.text().toStdString(); });
@@ -393,7 +368,7 @@ TEST_F(SavedGameTest, FileErrorsNameTheFileAndTheKindAndChangeNothing) {
 // The wait cursor is for the file, not for the player reading why it failed.
 TEST_F(SavedGameTest, TheWaitCursorIsGoneBeforeAFailureIsReported) {
     GameWindow game;
-    Write(m_folder / "short.blq", "abc");
+    WriteWholeFile(m_folder / "short.blq", "abc");
     struct Case {
         std::function<void()> attempt;
         std::string box;
@@ -422,7 +397,7 @@ TEST_F(SavedGameTest, TheWaitCursorIsGoneBeforeAFailureIsReported) {
 TEST_F(SavedGameTest, AReadOnlyGameIsNeverReplaced) {
     GameWindow game;
     const fs::path path = m_folder / "kept.blq";
-    Write(path, Bytes(kFirstDeal));
+    WriteWholeFile(path, SavedBytes(kFirstDeal));
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     ASSERT_NE(game.m_app.OpenDocumentFile(path.c_str()), nullptr);
     game.Press(CentreOf(11));
@@ -449,7 +424,7 @@ TEST_F(SavedGameTest, AReadOnlyGameIsNeverReplaced) {
     });
     Key(game, Qt::Key_S);
     EXPECT_EQ(denied, "Access to " + path.string() + " was denied.");
-    EXPECT_EQ(Read(path), Bytes(kFirstDeal));
+    EXPECT_EQ(ReadWholeFile(path), SavedBytes(kFirstDeal));
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
@@ -491,7 +466,8 @@ TEST_F(SavedGameTest, SaveGameOfAGoneOrReadOnlyFileOpensSaveAs) {
         EXPECT_EQ(name, path.filename().string()) << path;
         EXPECT_EQ(fs::exists(path), !bGone) << path;
         if (!bGone) {
-            EXPECT_EQ(Read(path), Bytes(kFirstDeal)) << path << ": not the moved board";
+            EXPECT_EQ(ReadWholeFile(path), SavedBytes(kFirstDeal))
+                << path << ": not the moved board";
         }
         EXPECT_EQ(game.Doc()->GetPathName(), path.string()) << path;
         EXPECT_TRUE(game.Doc()->IsModified()) << path;
@@ -509,7 +485,7 @@ TEST_F(SavedGameTest, SaveAsThroughALinkToAGameNotMadeYet) {
     game.Frame()->OnCommand(ID_FILE_SAVE_AS);
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
     EXPECT_TRUE(fs::is_symlink(m_folder / "link.blq"));
-    EXPECT_EQ(Read(m_folder / "saves" / "later.blq"), Bytes(kFirstDeal));
+    EXPECT_EQ(ReadWholeFile(m_folder / "saves" / "later.blq"), SavedBytes(kFirstDeal));
     EXPECT_EQ(game.Doc()->GetPathName(), (m_folder / "link.blq").string());
 }
 

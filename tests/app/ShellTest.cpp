@@ -5,6 +5,7 @@
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/WindowCaption.h"
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -237,7 +238,7 @@ TEST(ShellTest, NewGameFromTheMenuKeepsTheWindowAsItIs) {
     ItemOf(game, "&New Game\tCtrl+N")->trigger();
     EXPECT_NE(game.Numbers(), first);
     EXPECT_EQ(window->geometry(), geometry);
-    EXPECT_EQ(game.Frame()->GetWindowText(), "Morlisk");
+    EXPECT_EQ(CaptionOf(*game.Frame()), "Morlisk");
 
     window->showMaximized();
     QApplication::processEvents();

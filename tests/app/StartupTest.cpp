@@ -2,9 +2,11 @@
 #include "framework/CDocTemplate.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CRecentFileList.h"
+#include "tests/support/Boards.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/WindowCaption.h"
 #include <QApplication>
 #include <QMainWindow>
 #include <gtest/gtest.h>
@@ -16,11 +18,10 @@ TEST(StartupTest, OneWindowCaptionedMorliskHoldsTheFirstDeal) {
     EXPECT_EQ(game.m_app.m_strAppName, "Morlisk");
     EXPECT_EQ(game.m_app.m_strExeName, "morlisk");
     ASSERT_NE(game.Frame(), nullptr);
-    EXPECT_EQ(game.Frame()->GetWindowText(), "Morlisk");
+    EXPECT_EQ(CaptionOf(*game.Frame()), "Morlisk");
     EXPECT_FALSE(game.Frame()->GetStyle() & FWS_ADDTOTITLE);
     EXPECT_TRUE(game.FrameWidget()->isVisible());
-    EXPECT_EQ(game.Numbers(),
-              (std::array<int, 16>{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15}));
+    EXPECT_EQ(game.Numbers(), kFirstDeal);
     EXPECT_EQ(game.Doc()->GetTitle(), "Untitled");
     ASSERT_NE(game.m_app.m_pRecentFileList, nullptr);
     EXPECT_EQ(game.m_app.m_pRecentFileList->GetSize(), 4); // the File menu lists four games
@@ -42,7 +43,7 @@ TEST(StartupTest, NewGameThroughTheApplicationDealsAgainInTheSameWindow) {
     EXPECT_EQ(game.Doc(), pDoc);
     EXPECT_EQ(game.View(), pView);
     EXPECT_NE(game.Numbers(), first);
-    EXPECT_EQ(game.Frame()->GetWindowText(), "Morlisk");
+    EXPECT_EQ(CaptionOf(*game.Frame()), "Morlisk");
 }
 
 TEST(StartupTest, ClosingTheWindowEndsTheGameWithCodeZeroAndNoQuestion) {

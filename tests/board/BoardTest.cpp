@@ -1,6 +1,7 @@
 #include "board/BloqRandom.h"
 #include "board/CBloqDoc.h"
 #include "board/GetXY.h"
+#include "tests/support/Boards.h"
 #include "tests/support/RecordingApp.h"
 #include <algorithm>
 #include <array>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-using Board = std::array<int, 16>;
 
 // A document on a fresh random source, with its message boxes written down.
 class BoardTest : public ::testing::Test {
@@ -77,7 +76,7 @@ TEST_F(BoardTest, ConstructorMakesTheSolvedBoardInTheDefaultColour) {
 TEST_F(BoardTest, FirstDealIsAlwaysTheSame) {
     ASSERT_TRUE(m_doc.OnNewDocument());
     // Labels 15 8 11 13 / 3 12 14 10 / 4 5 1 2 / 9 7 6 hole, as numbers.
-    EXPECT_EQ(Numbers(), (Board{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15}));
+    EXPECT_EQ(Numbers(), kFirstDeal);
     EXPECT_TRUE(m_app.m_boxes.empty());
 }
 
@@ -107,7 +106,7 @@ TEST_F(BoardTest, TheFirstTwentyDealsOfAStartAreAlwaysTheseWithTheUnsolvableOnes
         bool bMended; // the exchanges alone left it unsolvable: squares 0 and 1 swapped back
     };
     const Deal deals[] = {
-        {{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15}, false},
+        {kFirstDeal, false},
         {{14, 12, 4, 8, 11, 13, 2, 6, 7, 9, 3, 10, 0, 1, 5, 15}, true},
         {{4, 2, 9, 10, 14, 11, 13, 3, 0, 7, 5, 8, 1, 12, 6, 15}, false},
         {{8, 2, 4, 9, 5, 1, 3, 10, 11, 0, 12, 14, 7, 6, 13, 15}, true},
@@ -174,7 +173,7 @@ TEST_F(BoardTest, NewDealStartsAgainFromTheSolvedBoardAndKeepsColourAndFlag) {
     m_doc.SetModifiedFlag(FALSE);
     ASSERT_TRUE(m_doc.OnNewDocument());
     // The same first deal as from a fresh board: every number was put back first.
-    EXPECT_EQ(Numbers(), (Board{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15}));
+    EXPECT_EQ(Numbers(), kFirstDeal);
     for (CBloqArray* pSquare : m_doc.m_pSquares)
         EXPECT_EQ(pSquare->m_crColor, RGB(1, 2, 3));
     EXPECT_TRUE(m_doc.m_bAnimating);

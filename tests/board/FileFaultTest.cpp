@@ -2,6 +2,7 @@
 // file would make it fail, even where the tests run as root.
 #include "board/CBloqDoc.h"
 #include "framework/FileCalls.h"
+#include "tests/support/Boards.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/RecordingApp.h"
 #include "tests/support/ScratchFolder.h"
@@ -68,14 +69,6 @@ protected:
     std::string m_path;
 };
 
-// What a fresh document saves: square i holds number i.
-std::string SolvedBytes() {
-    std::string bytes;
-    for (int i = 0; i < 16; ++i)
-        bytes += std::string{static_cast<char>(i), '\0', '\0', '\0'};
-    return bytes;
-}
-
 struct Fault {
     Step step;
     int nError;
@@ -118,7 +111,7 @@ TEST_F(FileFaultTest, AFailedSaveOverAFileLeavesItAsItWasAndSaysWhy) {
     }
     // Once the fault has gone, the same save goes through whole, and the game is saved.
     EXPECT_TRUE(m_doc.DoSave(m_path.c_str()));
-    EXPECT_EQ(Read(), SolvedBytes());
+    EXPECT_EQ(Read(), SavedBytes(kSolved));
     EXPECT_FALSE(m_doc.IsModified());
 }
 
@@ -262,7 +255,7 @@ TEST_F(FileFaultTest, WhereNoNewFileCanTakeItsPlaceTheGameIsWrittenInPlace) {
                   *c.box ? std::vector<std::string>{Message(c.box)} : std::vector<std::string>{})
             << what;
         if (c.target == Target::OldGame) {
-            EXPECT_EQ(Read(), SolvedBytes()) << what << ": the old rest cut off";
+            EXPECT_EQ(Read(), SavedBytes(kSolved)) << what << ": the old rest cut off";
             EXPECT_EQ(Inode(), inode) << what << ": not replaced but written over";
         }
         EXPECT_EQ(Entries(), (std::vector<std::string>{"fifo.blq", "game.blq"})) << what;
@@ -306,7 +299,7 @@ TEST_F(FileFaultTest, SplitAndInterruptedCallsStillSaveEveryByteInItsPlace) {
                 EXPECT_TRUE(m_doc.DoSave(m_path.c_str())) << what;
             }
             EXPECT_FALSE(m_doc.IsModified()) << what;
-            EXPECT_EQ(Read(), SolvedBytes()) << what;
+            EXPECT_EQ(Read(), SavedBytes(kSolved)) << what;
             EXPECT_TRUE(m_app.m_boxes.empty()) << what;
             EXPECT_EQ(Entries(), std::vector<std::string>{"game.blq"}) << what;
         }
@@ -393,7 +386,7 @@ TEST_F(FileFaultTest, AFailureWhileWritingInPlaceIsReportedAndLeavesTheOldRest) 
             EXPECT_EQ(Read().size(), old.size()) << what;
             EXPECT_EQ(Read().substr(64), old.substr(64)) << what;
         } else {
-            EXPECT_EQ(Read(), SolvedBytes()) << what;
+            EXPECT_EQ(Read(), SavedBytes(kSolved)) << what;
         }
     }
 }
@@ -401,7 +394,7 @@ TEST_F(FileFaultTest, AFailureWhileWritingInPlaceIsReportedAndLeavesTheOldRest) 
 // Reading began, so a failure of the read or of the close spoils the board; the first
 // failure is the one reported.
 TEST_F(FileFaultTest, AFailedReadSaysWhyAndLeavesTheGameToBeDealtAgain) {
-    Write(SolvedBytes());
+    Write(SavedBytes(kSolved));
     struct Case {
         std::vector<FileFault> faults;
         const char* box;

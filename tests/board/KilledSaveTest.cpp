@@ -3,6 +3,7 @@
 // it lasts no longer than the next save, which replaces the file whole again.
 #include "board/CBloqDoc.h"
 #include "framework/ProfileFile.h"
+#include "tests/support/Boards.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/RecordingApp.h"
 #include "tests/support/ScratchFolder.h"
@@ -44,14 +45,6 @@ ino_t InodeOf(const fs::path& path) {
     return st.st_ino;
 }
 
-// What a fresh document saves: square i holds number i.
-std::string SolvedBytes() {
-    std::string bytes;
-    for (int i = 0; i < 16; ++i)
-        bytes += std::string{static_cast<char>(i), '\0', '\0', '\0'};
-    return bytes;
-}
-
 void SaveGame(const fs::path& path) {
     CRecordingApp app;
     CBloqDoc doc;
@@ -81,7 +74,7 @@ TEST(KilledSaveTest, AWriteKilledAtAnyCallLeavesAWholeFileAndTheNextWriteOnlyThe
         std::function<void(const fs::path&)> next; // the next run's write
     };
     const Case cases[] = {
-        {"the game", "game.blq", std::string(64, '\x2A'), SolvedBytes(), SaveGame, SaveGame},
+        {"the game", "game.blq", std::string(64, '\x2A'), SavedBytes(kSolved), SaveGame, SaveGame},
         {"the profile", "morlisk.INI", ProfileWith("/games/old.blq"), ProfileWith("/games/new.blq"),
          [](const fs::path& path) { PutInProfile(path, "/games/new.blq"); },
          [](const fs::path& path) { PutInProfile(path, "/games/next.blq"); }},
@@ -118,7 +111,7 @@ TEST(KilledSaveTest, AWriteKilledAtAnyCallLeavesAWholeFileAndTheNextWriteOnlyThe
 TEST(KilledSaveTest, ALoadRemovesWhatAKilledSaveLeft) {
     const ScratchFolder scratch("killed-load");
     const fs::path game = scratch.Path() / "game.blq";
-    WriteWholeFile(game, SolvedBytes());
+    WriteWholeFile(game, SavedBytes(kSolved));
     WriteWholeFile(scratch.Path() / ".game.blq.a1B2c3", std::string(64, '\x2A'));
     fs::create_hard_link(game, scratch.Path() / ".game.blq.a1B2c3.old");
     for (const std::string& name : scratch.Entries())

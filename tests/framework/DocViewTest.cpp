@@ -6,6 +6,7 @@
 #include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/WindowCaption.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
@@ -78,7 +79,7 @@ TEST_F(DocViewTest, FirstNewMakesDocumentFrameAndViewAndShowsTheMainWindow) {
     EXPECT_FALSE(pDoc->IsModified());
     EXPECT_EQ(nNewDocuments, 1);
     EXPECT_EQ(nPreCreateCalls, 2); // once for the window class, once for the window
-    EXPECT_EQ(pFrame->GetWindowText(), "Route Window");
+    EXPECT_EQ(CaptionOf(*pFrame), "Route Window");
     EXPECT_TRUE(pFrame->IsWindowVisible());
     EXPECT_EQ(m_app.m_strAppName, "Route Title");
     EXPECT_EQ(m_app.m_strExeName, "route-program");
@@ -115,14 +116,14 @@ TEST_F(DocViewTest, LaterNewReusesTheDocumentFrameAndViewAndKeepsTheCaption) {
     EXPECT_EQ(nNewDocuments, 2);
     EXPECT_EQ(pDoc->GetTitle(), "Untitled");
     EXPECT_EQ(pDoc->GetPathName(), "");
-    EXPECT_EQ(pFrame->GetWindowText(), "Route Window");
+    EXPECT_EQ(CaptionOf(*pFrame), "Route Window");
     EXPECT_FALSE(frame->isMinimized()); // a minimized main window comes back
     EXPECT_TRUE(TestPlatform().m_boxCaptions.empty());
 }
 
 TEST_F(DocViewTest, AFrameThatKeepsAddToTitleNamesTheDocument) {
     ASSERT_TRUE(Start(RUNTIME_CLASS(CTitledFrame)));
-    EXPECT_EQ(Frame()->GetWindowText(), "Untitled - Route Window");
+    EXPECT_EQ(CaptionOf(*Frame()), "Untitled - Route Window");
     EXPECT_TRUE(Frame()->GetStyle() & FWS_ADDTOTITLE);
 }
 

@@ -133,8 +133,9 @@ TEST(IniFileTest, EntriesAndTheRewrittenText) {
     const auto set = [](std::string section, std::string key, std::string value) {
         return [=](IniFile& ini) { ini.SetString(section, key, value); };
     };
-    const auto remove = [](std::string section) {
-        return [=](IniFile& ini) { ini.DeleteSection(section); };
+    // Every key of the section goes: where a section ends, as a list's own keys are kept.
+    const auto empty = [](std::string section) {
+        return [=](IniFile& ini) { ini.KeepOnlyKeys(section, {}); };
     };
     const auto keep = [](std::string section, std::vector<std::string> keys) {
         return [=](IniFile& ini) { ini.KeepOnlyKeys(section, keys); };
@@ -174,17 +175,17 @@ TEST(IniFileTest, EntriesAndTheRewrittenText) {
          {{"Empty", "x", std::nullopt}},
          set("empty", "k", "v"),
          "[A]\nx=1\n[Empty]\nk=v\n"},
-        {"deleting the last section",
+        {"emptying the last section",
          "[A]\nx=1\n\n[B]\ny=2\n\n",
          {{"B", "y", "2"}},
-         remove("b"),
-         "[A]\nx=1\n\n"},
-        {"deleting the first section",
+         empty("b"),
+         "[A]\nx=1\n\n[B]\n\n"},
+        {"emptying the first section",
          "top=0\n[A]\nx=1\n[B]\ny=2\n",
          {{"A", "x", "1"}},
-         remove("A"),
-         "top=0\n[B]\ny=2\n"},
-        {"deleting a section that is not there", "[A]\nx=1", {}, remove("B"), "[A]\nx=1"},
+         empty("A"),
+         "top=0\n[A]\n[B]\ny=2\n"},
+        {"emptying a section that is not there", "[A]\nx=1", {}, empty("B"), "[A]\nx=1"},
         {"a key of an existing section is replaced where it stands",
          "[S]\na=1\n B = 2 \nc=3\n\n[T]\nb=9\n",
          {{"S", "b", "2"}, {"T", "b", "9"}},
@@ -230,11 +231,11 @@ TEST(IniFileTest, EntriesAndTheRewrittenText) {
          {{"S", "a", "1"}, {"S", "b", std::nullopt}},
          set("S", "b", "x"),
          "[S]\na=1\nb=x\n[T]\n[s]\na=2\nb=3\n"},
-        {"deleting a section that appears twice takes the first",
+        {"emptying a section that appears twice takes the first",
          "[S]\na=1\n[T]\n[s]\na=2\n",
          {},
-         remove("S"),
-         "[T]\n[s]\na=2\n"},
+         empty("S"),
+         "[S]\n[T]\n[s]\na=2\n"},
     };
     for (const Case& c : cases) {
         IniFile ini(c.text);

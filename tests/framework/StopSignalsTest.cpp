@@ -9,6 +9,7 @@
 #include "framework/FileForReading.h"
 #include "framework/StopRequest.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/StopRequestForTests.h"
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -33,7 +35,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(StopSignalsTest, ASignalEndsAFileCallUnderWayAndReachesTheLoop) {
+// The stop is the process's: each case starts unstopped and leaves no stop to the next.
+class StopSignalsTest : public ::testing::Test {
+protected:
+    void SetUp() override { framework::StopRequestForTests::Forget(); }
+    void TearDown() override { framework::StopRequestForTests::Forget(); }
+};
+
+// Whether thread `tid` of this process waits in the kernel in read() on `fd`, as
+// /proc/self/task/<tid>/syscall shows it: the call's number and its arguments in hex.
+bool IsBlockedInRead(pid_t tid, int fd) {
+    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    long nCall = -1;
+    std::string firstArgument;
+    if (!(in >> nCall >> firstArgument))
+        return false;
+    return nCall == SYS_read && std::stol(firstArgument, nullptr, 16) == fd;
+}
+
+TEST_F(StopSignalsTest, ASignalEndsAFileCallUnderWayAndReachesTheLoop) {
     const fs::path game = fs::temp_directory_path() / ("morlisk-stop-" + std::to_string(getpid()));
     std::ofstream(game, std::ios::binary) << std::string(64, '\0');
     struct Case {
@@ -50,14 +70,18 @@ TEST(StopSignalsTest, ASignalEndsAFileCallUnderWayAndReachesTheLoop) {
         // to end the wait is its other end closed, to end the test.
         int never[2];
         ASSERT_EQ(::pipe(never), 0);
+        std::atomic<pid_t> reader{0};
         framework::GetFileCalls().read = [&](int, void* buffer, size_t count) {
+            reader = static_cast<pid_t>(::syscall(SYS_gettid));
             return ::read(never[0], buffer, count);
         };
         int nStops = 0;
         framework::StopSignals stopSignals([&] { ++nStops; }, [] { return 1; });
         std::atomic<bool> bReturned{false};
         std::thread sender([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            // The signal must find the read already waiting, not about to begin.
+            while (!bReturned && (reader == 0 || !IsBlockedInRead(reader, never[0])))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (c.bToTheProcess)
                 ::kill(::getpid(), c.nSignal);
             else
@@ -79,7 +103,7 @@ TEST(StopSignalsTest, ASignalEndsAFileCallUnderWayAndReachesTheLoop) {
         ::close(never[0]);
         if (never[1] >= 0)
             ::close(never[1]);
-        framework::ForgetStopRequest();
+        framework::StopRequestForTests::Forget();
     }
     fs::remove(game);
 }
@@ -121,7 +145,7 @@ void Tell(int fd, const char* what) {
 // The toolkit's own file reads start again after a signal: a stop then never reaches the
 // loop, and the watchdog must end the program by itself with the exit code its forced end
 // gives. A stop the loop takes is the loop's alone.
-TEST(StopSignalsTest, AStopTheLoopCannotTakeEndsTheProgramAllTheSame) {
+TEST_F(StopSignalsTest, AStopTheLoopCannotTakeEndsTheProgramAllTheSame) {
     struct Case {
         const char* what;
         bool bLoopKeptFromIt;
@@ -169,7 +193,7 @@ TEST(StopSignalsTest, AStopTheLoopCannotTakeEndsTheProgramAllTheSame) {
 // Once told to stop, the program must not start the loop of a box or dialog, which would
 // keep it alive, nor show one that its caller could lose with the window: each asked for
 // answers at once as if it had been closed without a choice.
-TEST(StopSignalsTest, AfterAStopABoxOrDialogAnswersAtOnceAsIfClosed) {
+TEST_F(StopSignalsTest, AfterAStopABoxOrDialogAnswersAtOnceAsIfClosed) {
     int nShown = 0; // a box that did show is closed, so that the test goes on
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -200,7 +224,6 @@ TEST(StopSignalsTest, AfterAStopABoxOrDialogAnswersAtOnceAsIfClosed) {
     about.pointSize = 8;
     EXPECT_EQ(platform.RunDialog(dialog, about, nullptr), IDCANCEL);
     EXPECT_EQ(nShown, 0);
-    framework::ForgetStopRequest();
 }
 
 } // namespace

@@ -19,6 +19,12 @@ public:
     void Beep(DWORD dwFreq, DWORD dwDuration) override;
     void SetWaitCursor(bool bWait) override;
 
+    // Whether the program's loop was told to end, and with what; ForgetQuit lets a later
+    // loop run.
+    bool QuitPosted() const { return m_bQuitPosted; }
+    void ForgetQuit() { m_bQuitPosted = false; }
+    int QuitCode() const { return m_nQuitCode; }
+
     void Log(const std::string& event);
     void Clear();
 

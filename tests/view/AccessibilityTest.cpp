@@ -2,6 +2,7 @@
 #include "framework/CFrameWnd.h"
 #include "res/resource.h"
 #include "tests/support/AccessibleUpdates.h"
+#include "tests/support/Boards.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/RecordingPlatform.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-using Board = std::array<int, 16>;
 using Events = std::vector<std::string>;
-constexpr Board kFirstDeal{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15};
 constexpr Board kSecondDeal{14, 12, 4, 8, 11, 13, 2, 6, 7, 9, 3, 10, 0, 1, 5, 15};
 constexpr Board kOneMoveFromSolved{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14};
 const std::string kHowTo = "Press a tile next to the hole to slide it into the hole.";

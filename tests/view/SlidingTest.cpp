@@ -1,6 +1,7 @@
 #include "framework/CFrameWnd.h"
 #include "res/resource.h"
 #include "tests/support/AccessibleUpdates.h"
+#include "tests/support/Boards.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/QtWindowAccess.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-using Board = std::array<int, 16>;
-constexpr Board kFirstDeal{14, 7, 10, 12, 2, 11, 13, 9, 3, 4, 0, 1, 8, 6, 5, 15};
 constexpr Board kOneMoveFromSolved{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14};
 
 QRect PaintedRect(int nIndex) {

@@ -3,8 +3,10 @@
 // Heap in use (mallinfo2) and resident memory (/proc/self/statm) are read after a warm-up and
 // then every hundred openings; the report is their growth per opening.
 //
-//   dialog_memory_bench [--openings N] [--warmup N]
+//   dialog_memory_bench [--openings N] [--warmup N] [--check]
 //
+// With --check it fails (exit code 1) when the heap grows by more than its target per opening:
+// the suite runs it so.
 // The configuration folder and the folder the dialog shows are temporary ones of its own, with
 // a few saved games in the second, so that no run depends on what the machine holds.
 #include "app/CBloqApp.h"
@@ -132,6 +134,13 @@ private:
     CBloqApp m_app;
 };
 
+bool HasFlag(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], flag) == 0)
+            return true;
+    return false;
+}
+
 int ArgumentAfter(int argc, char** argv, const char* flag, int nDefault) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], flag) == 0)
@@ -151,8 +160,10 @@ int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     const int nWarmup = ArgumentAfter(argc, argv, "--warmup", 50);
     const int nOpenings = ArgumentAfter(argc, argv, "--openings", 400);
+    const bool bCheck = HasFlag(argc, argv, "--check");
     if (nWarmup < 0 || nOpenings < 100) {
-        std::fputs("usage: dialog_memory_bench [--openings N (>= 100)] [--warmup N]\n", stderr);
+        std::fputs("usage: dialog_memory_bench [--openings N (>= 100)] [--warmup N] [--check]\n",
+                   stderr);
         return 2;
     }
 
@@ -184,6 +195,9 @@ int main(int argc, char** argv) {
         std::printf("  target <= %.0f bytes each: heap %s, RSS %s\n", TARGET_BYTES_PER_OPENING,
                     heapPerOpening <= TARGET_BYTES_PER_OPENING ? "met" : "NOT met",
                     rssPerOpening <= TARGET_BYTES_PER_OPENING ? "met" : "NOT met");
+        // The heap alone: resident memory moves by whole pages, and with what the system does.
+        if (bCheck && heapPerOpening > TARGET_BYTES_PER_OPENING)
+            return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dialog_memory_bench: %s\n", e.what());
         return 1;

@@ -20,6 +20,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -200,6 +201,68 @@ TEST_F(FileDialogListingTest, AllFilesListsEveryNameTheGameFilterItsGames) {
         game.Frame()->OnCommand(nCommand);
         EXPECT_EQ(game.Doc()->GetPathName(), "");
     }
+}
+
+// A game picked in the list, then left with Cancel, is not picked at the next Load Game: Open
+// waits for a new choice, which is all that would load a game.
+TEST_F(FileDialogListingTest, APickLeftWithCancelIsGoneAtTheNextOpening) {
+    WriteWholeFile(In("game.blq"), SavedBytes(kSolved));
+    GameWindow game;
+    bool bOpenAfterPick = false;
+    HandleNextModal([&](QWidget& modal) {
+        QFileDialog* dialog = AsFileDialog(modal);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(ShowFolder(*dialog, "Dezeride Files (*.blq)"));
+        ASSERT_TRUE(Lists(*dialog, {"game.blq"}));
+        QAbstractItemView* list = ShownView(*dialog);
+        ASSERT_NE(list, nullptr);
+        const QRect place = list->visualRect(RowOf(*dialog, "game.blq"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        bOpenAfterPick = ButtonOf(*dialog, QDialogButtonBox::Open)->isEnabled();
+        QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    game.Frame()->OnCommand(ID_FILE_OPEN);
+    ASSERT_TRUE(bOpenAfterPick) << "the click picked nothing";
+    bool bOpenAtStart = true;
+    QString typed = "?";
+    qsizetype nPicked = -1;
+    HandleNextModal([&](QWidget& modal) {
+        QFileDialog* dialog = AsFileDialog(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(Lists(*dialog, {"game.blq"})) << "not the folder of the last opening";
+        bOpenAtStart = ButtonOf(*dialog, QDialogButtonBox::Open)->isEnabled();
+        typed = NameField(*dialog)->text();
+        nPicked = List(*dialog)->selectionModel()->selectedRows().size();
+        QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    game.Frame()->OnCommand(ID_FILE_OPEN);
+    EXPECT_FALSE(bOpenAtStart);
+    EXPECT_EQ(typed.toStdString(), "");
+    EXPECT_EQ(nPicked, 0);
+    EXPECT_EQ(game.Doc()->GetPathName(), "");
+}
+
+// The detailed list heads each column with its name alone: a picture only beside the first.
+TEST_F(FileDialogListingTest, TheDetailedListHeadsEachColumnWithItsName) {
+    GameWindow game;
+    QStringList headings;
+    std::vector<bool> pictured;
+    HandleNextModal([&](QWidget& modal) {
+        QFileDialog* dialog = AsFileDialog(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* details = dialog->findChild<QAbstractItemView*>("treeView");
+        ASSERT_NE(details, nullptr);
+        const QAbstractItemModel* model = details->model();
+        for (int column = 0; column < model->columnCount(details->rootIndex()); ++column) {
+            headings << model->headerData(column, Qt::Horizontal).toString();
+            pictured.push_back(
+                model->headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid());
+        }
+        QTest::mouseClick(ButtonOf(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    game.Frame()->OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(headings.join('|').toStdString(), "Name|Size|Type|Date Modified");
+    EXPECT_EQ(pictured, (std::vector<bool>{true, false, false, false}));
 }
 
 // A name that is not UTF-8, picked in the list, loads that very file, as the command line

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +43,30 @@ void CancelNextDialog() {
     });
 }
 
+// The toolkit's settings of the user go to `folder` for as long as this lives, as they do in a
+// program without the framework's platform, which has already sent them nowhere.
+class UserSettingsIn {
+public:
+    explicit UserSettingsIn(const QString& folder) {
+        for (std::size_t i = 0; i < kFormats.size(); ++i) {
+            const QSettings settings(kFormats[i], QSettings::UserScope, "QtProject");
+            m_before[i] = QFileInfo(settings.fileName()).absolutePath();
+            QSettings::setPath(kFormats[i], QSettings::UserScope, folder);
+        }
+    }
+    ~UserSettingsIn() {
+        for (std::size_t i = 0; i < kFormats.size(); ++i)
+            QSettings::setPath(kFormats[i], QSettings::UserScope, m_before[i]);
+    }
+    UserSettingsIn(const UserSettingsIn&) = delete;
+    UserSettingsIn& operator=(const UserSettingsIn&) = delete;
+
+private:
+    static constexpr std::array<QSettings::Format, 2> kFormats{QSettings::NativeFormat,
+                                                               QSettings::IniFormat};
+    std::array<QString, 2> m_before;
+};
+
 TEST(ToolkitSettingsTest, TheDialogsLeaveNothingInTheConfigurationFolder) {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_FALSE(config.isEmpty());
@@ -66,8 +91,12 @@ TEST(ToolkitSettingsTest, WhatQtsDialogsRememberIsWrittenNowhere) {
     const QByteArray tmpBefore = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.path().toLocal8Bit());
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(config.isEmpty());
+    const UserSettingsIn configFolder(config);
     const QStringList configBefore = Contents(config);
     const QString fileBefore = QSettings(QSettings::UserScope, "QtProject").fileName();
+    ASSERT_EQ(fileBefore.toStdString(),
+              (config + "/QtProject.conf").toStdString()); // where they go without the guard
     {
         framework::NoToolkitSettingsFile noFile;
         // Each writes what it remembers as it goes.
@@ -84,7 +113,8 @@ TEST(ToolkitSettingsTest, WhatQtsDialogsRememberIsWrittenNowhere) {
         EXPECT_EQ(Contents(temporary.path()).join(' ').toStdString(), "");
         EXPECT_EQ(Contents(config), configBefore);
     }
-    EXPECT_EQ(QSettings(QSettings::UserScope, "QtProject").fileName(), fileBefore);
+    EXPECT_EQ(QSettings(QSettings::UserScope, "QtProject").fileName().toStdString(),
+              fileBefore.toStdString());
     if (tmpBefore.isNull())
         qunsetenv("TMPDIR");
     else

@@ -1,6 +1,7 @@
 // Real failures of the file system, each in a child process so that what it changes (the
 // open-file limit, the user, a private mount) goes away with it.
 #include "board/CBloqDoc.h"
+#include "tests/support/DescriptorZeroFree.h"
 #include "tests/support/InChild.h"
 #include "tests/support/RecordingApp.h"
 #include "tests/support/SpecialFiles.h"
@@ -57,13 +58,17 @@ protected:
 
     fs::path m_folder;
     std::string m_game;
+    DescriptorZeroFree m_zeroFree; // the first file each case opens is descriptor 0
 };
 
 TEST_F(RealFileFaultTest, TooManyOpenFiles) {
     const std::string told = InChild([&] {
-        struct rlimit limit {
-            3, 3
-        }; // standard input, output and error are all it may have
+        // An open takes the lowest free descriptor: a limit there leaves it none, whichever
+        // descriptors are open.
+        const int nLowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(nLowestFree);
+        const auto nLimit = static_cast<rlim_t>(nLowestFree);
+        const struct rlimit limit { nLimit, nLimit };
         ::setrlimit(RLIMIT_NOFILE, &limit);
         return SaveAndTell(m_game);
     });

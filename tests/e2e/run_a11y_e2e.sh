@@ -176,13 +176,34 @@ check "an AT-SPI listener heard square 11 become the hole and square 15 Tile 2" 
     holds "$(heard "name Board 11 Hole" && heard "name Board 15 Tile 2" && echo 1 || echo 0)"
 
 # --- a press of a tile away from the hole changes nothing --------------------------------------
+# The program takes presses in the order they come: once the answer to a press of square 10,
+# beside the hole, is seen, the press of square 0 before it has had its own answer too.
+heard_lines=$(wc -l <"$out/watch.log")
 atspi press 0 2>"$out/press0.err" || fatal "AT-SPI could not press square 0: $(cat "$out/press0.err")"
-sleep 0.3
-shot "$out/refused.png"
-check "pressing square 0, away from the hole, leaves the window as it was" \
-    same "$(picture "$out/refused.png")" "$(picture "$out/after.png")"
+atspi press 10 2>"$out/press10.err" || fatal "AT-SPI could not press square 10: $(cat "$out/press10.err")"
+wait_for_change "$(picture "$out/after.png")" "$out/refused.png" ||
+    fatal "pressing square 10 through AT-SPI changed nothing on the screen within 15 s"
+board "$out/refused.png" || fatal "no board after the presses: $(cat "$out/refused.png.err")"
+read_board refused
+moved=$(changed_squares refused after)
+check "pressing square 0, away from the hole, leaves the window as it was: only the slide after it shows (changed: $moved)" \
+    same "$moved ${state[refused:3:3]} ${md5[refused:3:4]}" "3:3 3:4 blank ${md5[after:3:3]}"
 read_a11y refused
-check "and AT-SPI reads the board as it was (got $(names refused))" same "$(names refused)" "$expected_names"
+slid_names="Tile 15|Tile 8|Tile 11|Tile 13|Tile 3|Tile 12|Tile 14|Tile 10|Tile 4|Tile 5|Hole|Tile 1|Tile 9|Tile 7|Tile 6|Tile 2"
+check "and AT-SPI reads the board as it was, but for that slide (got $(names refused))" \
+    same "$(names refused)" "$slid_names"
+names_heard() { tail -n +$((heard_lines + 1)) "$out/watch.log" | grep '^name ' | sort | paste -sd '|'; }
+deadline=$((SECONDS + 15))
+until [[ $(names_heard) == "name Board 10 Hole|name Board 11 Tile 1" ]]; do
+    ((SECONDS < deadline)) || break
+    sleep 0.1
+done
+check "a listener heard only the names that slide changed (got: $(names_heard))" \
+    same "$(names_heard)" "name Board 10 Hole|name Board 11 Tile 1"
+# Back as it was for what follows.
+atspi press 11 2>"$out/press11.err" || fatal "AT-SPI could not press square 11: $(cat "$out/press11.err")"
+wait_for_picture "$(picture "$out/after.png")" "$out/slid_back.png" ||
+    fatal "pressing square 11 did not slide the tile back within 15 s"
 
 # --- Demo Mode: the board says it shows the banner -------------------------------------------
 box=$(menu_window alt+v d '^Morlisk$') || fatal "Demo Mode (alt+v d) showed no box in five attempts"

@@ -20,4 +20,18 @@ TEST(AppTitleTest, ANameGivenByTheProgramWins) {
     EXPECT_EQ(app.m_strAppName, "Given");
 }
 
+// A program may make its application object again (each test does): once one has gone,
+// nothing finds it, nor its main window, and the next is the one found.
+TEST(AppTitleTest, TheApplicationObjectIsFoundWhileItLivesOnly) {
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(AfxGetApp(), nullptr) << i;
+        {
+            CWinApp app;
+            EXPECT_EQ(AfxGetApp(), &app) << i;
+        }
+        EXPECT_EQ(AfxGetApp(), nullptr) << i;
+        EXPECT_EQ(AfxGetMainWnd(), nullptr) << i;
+    }
+}
+
 } // namespace

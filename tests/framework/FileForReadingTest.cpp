@@ -3,11 +3,13 @@
 #include "framework/CDocument.h"
 #include "framework/CFileException.h"
 #include "framework/FileCalls.h"
+#include "tests/support/DescriptorZeroFree.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/RecordingApp.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SpecialFiles.h"
 #include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -15,8 +17,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The first file each case opens is descriptor 0, a good one.
+class FileForReadingTest : public ::testing::Test {
+protected:
+    DescriptorZeroFree m_zeroFree;
+};
+
 // What opening and reading gives for each kind of thing a path may name; none of them waits.
-TEST(FileForReadingTest, EachKindOfPathOpensOrSaysWhyAtOnce) {
+TEST_F(FileForReadingTest, EachKindOfPathOpensOrSaysWhyAtOnce) {
     ScratchFolder scratch("reading");
     const fs::path folder = scratch.Path();
     WriteWholeFile(folder / "game.blq", "0123456789");
@@ -48,7 +56,7 @@ TEST(FileForReadingTest, EachKindOfPathOpensOrSaysWhyAtOnce) {
 
 // A read that brings less than asked is followed by one for no more than the rest: the
 // bytes stop at the limit however the reads were split.
-TEST(FileForReadingTest, ASplitReadStopsAtTheLimit) {
+TEST_F(FileForReadingTest, ASplitReadStopsAtTheLimit) {
     ScratchFolder scratch("reading");
     WriteWholeFile(scratch.Path() / "game.blq", "0123456789");
     std::vector<std::size_t> asked;
@@ -64,8 +72,20 @@ TEST(FileForReadingTest, ASplitReadStopsAtTheLimit) {
     EXPECT_EQ(asked, (std::vector<std::size_t>{7, 4, 1}));
 }
 
+// Close gives the descriptor back at once, whichever it is, and a second Close has nothing
+// left to close.
+TEST_F(FileForReadingTest, CloseGivesTheDescriptorBack) {
+    ScratchFolder scratch("reading");
+    WriteWholeFile(scratch.Path() / "game.blq", "0123456789");
+    framework::FileForReading file((scratch.Path() / "game.blq").string());
+    ASSERT_NE(::fcntl(0, F_GETFD), -1) << "the file is not descriptor 0";
+    EXPECT_EQ(file.Close(), 0);
+    EXPECT_EQ(::fcntl(0, F_GETFD), -1) << "descriptor 0 still open after Close";
+    EXPECT_EQ(file.Close(), 0);
+}
+
 // A read that fails gives its error and no bytes, not what came before it.
-TEST(FileForReadingTest, AFailedReadGivesNoBytes) {
+TEST_F(FileForReadingTest, AFailedReadGivesNoBytes) {
     ScratchFolder scratch("reading");
     WriteWholeFile(scratch.Path() / "game.blq", "0123456789");
     FileFaultInjector fault({{FileStep::Read, 0, 1, 1, 3}, {FileStep::Read, EIO, 2, 1}});
@@ -77,7 +97,7 @@ TEST(FileForReadingTest, AFailedReadGivesNoBytes) {
 
 // Only a socket's own refusal (ENXIO) reads as "not a file": any other failure to open a
 // pipe says what it is, and ENXIO for anything else stays what it is.
-TEST(FileForReadingTest, OtherFailuresToOpenSayWhatTheyAre) {
+TEST_F(FileForReadingTest, OtherFailuresToOpenSayWhatTheyAre) {
     ScratchFolder scratch("reading");
     const fs::path fifo = scratch.Path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -105,7 +125,7 @@ TEST(FileForReadingTest, OtherFailuresToOpenSayWhatTheyAre) {
 }
 
 // A kind of error with no text of its own says it is an unknown one.
-TEST(FileForReadingTest, AKindWithoutATextOfItsOwnIsAnUnknownError) {
+TEST_F(FileForReadingTest, AKindWithoutATextOfItsOwnIsAnUnknownError) {
     EXPECT_EQ(CFileException(CFileException::removeCurrentDir, "/g/x.blq").GetErrorMessage(),
               "An unknown error occurred while accessing /g/x.blq.");
     EXPECT_EQ(CFileException(CFileException::endOfFile, "/g/x.blq").GetErrorMessage(),
@@ -126,7 +146,7 @@ public:
     int m_nValues = 0;
 };
 
-TEST(FileForReadingTest, ADocumentReadsTheFirst64KiB) {
+TEST_F(FileForReadingTest, ADocumentReadsTheFirst64KiB) {
     ScratchFolder scratch("reading");
     CRecordingApp app;
     for (std::size_t nSize : {std::size_t{64}, std::size_t{64} * 1024, std::size_t{100} * 1024}) {

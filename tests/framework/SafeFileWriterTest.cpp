@@ -1,6 +1,7 @@
 #include "framework/SafeFileWriter.h"
 #include "framework/FileCalls.h"
 #include "framework/FileForReading.h"
+#include "tests/support/DescriptorZeroFree.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SpecialFiles.h"
@@ -36,6 +37,7 @@ protected:
 
     ScratchFolder m_scratch{"writer"};
     const fs::path& m_folder = m_scratch.Path();
+    DescriptorZeroFree m_zeroFree; // the first file each case opens is descriptor 0
 };
 
 // A new file is as any program makes one: readable and writable as the umask lets it be.

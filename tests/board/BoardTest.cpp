@@ -19,18 +19,18 @@ protected:
 
     Board Numbers() const {
         Board numbers{};
-        for (int i = 0; i < 16; ++i)
+        for (std::size_t i = 0; i < 16; ++i)
             numbers[i] = m_doc.m_pSquares[i]->m_nNumber;
         return numbers;
     }
     void SetNumbers(const Board& numbers) {
-        for (int i = 0; i < 16; ++i)
+        for (std::size_t i = 0; i < 16; ++i)
             m_doc.m_pSquares[i]->m_nNumber = numbers[i];
     }
     void SetHole(int nHole) {
         Board numbers{};
         std::iota(numbers.begin(), numbers.end(), 0);
-        std::swap(numbers[nHole], numbers[15]);
+        std::swap(numbers.at(static_cast<std::size_t>(nHole)), numbers[15]);
         SetNumbers(numbers);
     }
 
@@ -45,7 +45,8 @@ bool IsSolvable(const Board& numbers) {
     int nTranspositions = 0;
     for (int i = 0; i < 16; ++i) {
         int nLength = 0;
-        for (int j = i; !seen[j]; j = numbers[j], ++nLength)
+        for (auto j = static_cast<std::size_t>(i); !seen[j];
+             j = static_cast<std::size_t>(numbers[j]), ++nLength)
             seen[j] = true;
         if (nLength > 0)
             nTranspositions += nLength - 1;
@@ -80,13 +81,18 @@ TEST_F(BoardTest, FirstDealIsAlwaysTheSame) {
     EXPECT_TRUE(m_app.m_boxes.empty());
 }
 
+// The square a deal's exchange takes for a draw from the source.
+std::size_t Drawn(int nRand) {
+    return static_cast<std::size_t>(nRand * 15 / 32767);
+}
+
 // The exchanges alone, replayed on a copy of the source: what a deal would be unmended.
 Board UnmendedDeal(CBloqRandom random) {
     Board numbers{};
     std::iota(numbers.begin(), numbers.end(), 0);
     for (int n = 0; n < 101; ++n) {
         int r1 = random.Rand(), r2 = random.Rand();
-        std::swap(numbers[r1 * 15 / 32767], numbers[r2 * 15 / 32767]);
+        std::swap(numbers.at(Drawn(r1)), numbers.at(Drawn(r2)));
     }
     return numbers;
 }
@@ -95,7 +101,7 @@ Board UnmendedDeal(CBloqRandom random) {
 std::vector<int> Differences(const Board& a, const Board& b) {
     std::vector<int> indexes;
     for (int i = 0; i < 16; ++i)
-        if (a[i] != b[i])
+        if (a.at(static_cast<std::size_t>(i)) != b.at(static_cast<std::size_t>(i)))
             indexes.push_back(i);
     return indexes;
 }
@@ -192,7 +198,7 @@ TEST_F(BoardTest, TenThousandDealsArePermutationsWithOneHoleAndAllSolvable) {
         for (int n = 0; n < 101; ++n) {
             int r1 = preview.Rand(), r2 = preview.Rand();
             bDraws32767 = bDraws32767 || r1 == 32767 || r2 == 32767;
-            std::swap(swapsOnly[r1 * 15 / 32767], swapsOnly[r2 * 15 / 32767]);
+            std::swap(swapsOnly.at(Drawn(r1)), swapsOnly.at(Drawn(r2)));
         }
 
         ASSERT_TRUE(m_doc.OnNewDocument());
@@ -283,7 +289,7 @@ TEST_F(BoardTest, IsSolvedLooksAtSquaresOneToFifteenOnly) {
 
     for (int i = 1; i < 16; ++i) {
         Board off = solved;
-        off[i] = (i + 1) % 16;
+        off.at(static_cast<std::size_t>(i)) = (i + 1) % 16;
         SetNumbers(off);
         EXPECT_FALSE(m_doc.IsSolved()) << i;
     }

@@ -167,7 +167,7 @@ TEST_F(RealFileFaultTest, DiskFullOnASmallFileSystem) {
         {
             std::ofstream filler(mountPoint / "filler", std::ios::binary);
             const std::string block(4096, 'f');
-            while (filler.write(block.data(), block.size()))
+            while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
                 filler.flush();
         }
         const std::string result = SaveAndTell(game);

@@ -71,7 +71,7 @@ QImage GameWindow::Surface() const {
 }
 
 void GameWindow::SetNumbers(const std::array<int, 16>& numbers) {
-    for (int i = 0; i < 16; ++i)
+    for (std::size_t i = 0; i < 16; ++i)
         Doc()->m_pSquares[i]->m_nNumber = numbers[i];
     Doc()->UpdateAllViews(nullptr);
     Surface();
@@ -79,7 +79,7 @@ void GameWindow::SetNumbers(const std::array<int, 16>& numbers) {
 
 std::array<int, 16> GameWindow::Numbers() const {
     std::array<int, 16> numbers{};
-    for (int i = 0; i < 16; ++i)
+    for (std::size_t i = 0; i < 16; ++i)
         numbers[i] = Doc()->m_pSquares[i]->m_nNumber;
     return numbers;
 }
@@ -109,7 +109,7 @@ void GameWindow::QuickClicks(QPoint point, int nClicks) const {
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }
 
-void ClickOnWindow(QWindow& window, QPointF global, ulong nTimestamp) {
+void ClickOnWindow(QWindow& window, QPointF global, int nTimestamp) {
     const QPointF local = window.mapFromGlobal(global);
     qt_handleMouseEvent(&window, local, global, Qt::LeftButton, Qt::LeftButton,
                         QEvent::MouseButtonPress, {}, nTimestamp);

@@ -43,7 +43,7 @@ public:
 
 // A click of the left button on `window` at the screen point `global`, at the windowing
 // system's time nTimestamp (ms), as the windowing system delivers it; handled on return.
-void ClickOnWindow(QWindow& window, QPointF global, ulong nTimestamp);
+void ClickOnWindow(QWindow& window, QPointF global, int nTimestamp);
 
 // The centre of board index nIndex's cell in a client area of the given size.
 QPoint CentreOf(int nIndex, int nClientWidth = 400, int nClientHeight = 400);

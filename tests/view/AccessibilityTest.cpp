@@ -152,7 +152,7 @@ TEST(AccessibilityTest, NamesAreTheLabelsAsPaintedAlsoForNumbersFromAForeignFile
         {3, "Hole"},      {4, "Hole"},   {15, "Tile 1"},
     };
     for (const auto& [nIndex, name] : expected)
-        EXPECT_EQ(names[nIndex], name) << nIndex;
+        EXPECT_EQ(names.at(static_cast<std::size_t>(nIndex)), name) << nIndex;
 }
 
 TEST(AccessibilityTest, EachSquareLiesOnTheScreenWhereItIsPaintedAtEverySize) {
@@ -374,7 +374,7 @@ TEST(AccessibilityTest, NewGameLoadAndColourTellTheLayerTheWholeBoardChanged) {
         EXPECT_EQ(Names(game), names) << c.what;
         // Just the squares whose names changed, then the whole board.
         Events expected;
-        for (int i = 0; i < 16; ++i)
+        for (std::size_t i = 0; i < 16; ++i)
             if (c.numbers[i] != kFirstDeal[i])
                 expected.push_back("name " + std::to_string(i) + " " + names[i]);
         if (c.bWholeBoard)

@@ -155,7 +155,7 @@ TEST(SlidingTest, AQuickPressAfterAClickOnABoxIsAPress) {
     const QPointF onTile =
         window->mapToGlobal(game.ViewWidget()->mapTo(game.FrameWidget(), CentreOf(11)));
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-    const ulong nOkTime = QTest::lastMouseTimestamp;
+    const int nOkTime = QTest::lastMouseTimestamp;
     CloseNextMessageBox([&](QMessageBox& box) {
         QAbstractButton* ok = box.button(QMessageBox::Ok);
         box.move(box.pos() + onTile.toPoint() - ok->mapToGlobal(ok->rect().center()));
@@ -189,7 +189,7 @@ TEST(SlidingTest, PressesADoubleClickIntervalApartAreTwoPresses) {
     const QPointF onTile =
         window->mapToGlobal(game.ViewWidget()->mapTo(game.FrameWidget(), CentreOf(11)));
     const int nInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    const ulong nFirst = QTest::lastMouseTimestamp + 2 * nInterval;
+    const int nFirst = QTest::lastMouseTimestamp + 2 * nInterval;
     ClickOnWindow(*window, onTile, nFirst);
     ClickOnWindow(*window, onTile, nFirst + nInterval);
     Board once = kFirstDeal;
@@ -231,9 +231,11 @@ TEST(SlidingTest, ArrowKeysSlideTheTileBesideTheHoleTheirWay) {
         TestPlatform().Clear();
         game.Key(c.key, c.modifiers);
         Board expected = c.board;
-        if (c.nSlid != -1)
-            std::swap(expected[c.nSlid],
-                      expected[std::find(c.board.begin(), c.board.end(), 15) - c.board.begin()]);
+        if (c.nSlid != -1) {
+            const auto hole = std::find(c.board.begin(), c.board.end(), 15) - c.board.begin();
+            std::swap(expected.at(static_cast<std::size_t>(c.nSlid)),
+                      expected.at(static_cast<std::size_t>(hole)));
+        }
         EXPECT_EQ(game.Numbers(), expected) << c.pszCase;
         EXPECT_EQ(TestPlatform().m_nBeeps, c.nBeeps) << c.pszCase;
     }

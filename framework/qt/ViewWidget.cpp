@@ -74,7 +74,7 @@ bool ViewWidget::StopTimer(UINT_PTR nIDEvent) {
 // The view draws what was invalidated, straight into the window's pixels; what Qt repaints
 // for its own reasons they still hold.
 void ViewWidget::paintEvent(QPaintEvent* event) {
-    if (m_surface.PixelsLost()) {
+    if (!m_surface.HoldsLastPaint()) {
         m_invalid = rect();
         m_bErase = true;
     }

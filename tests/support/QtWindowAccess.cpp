@@ -8,9 +8,21 @@ QWidget* WidgetOf(const CWnd& wnd) {
     return window ? window->Widget() : nullptr;
 }
 
-QImage SurfaceImageOf(const CWnd& view) {
+namespace {
+
+const framework::BackingSurface* SurfaceOf(const CWnd& view) {
     framework::PlatformWindow* window = view.GetPlatformWindow();
-    auto* surface =
-        window ? dynamic_cast<framework::BackingSurface*>(window->GetSurface()) : nullptr;
+    return window ? dynamic_cast<framework::BackingSurface*>(window->GetSurface()) : nullptr;
+}
+
+} // namespace
+
+QImage SurfaceImageOf(const CWnd& view) {
+    const framework::BackingSurface* surface = SurfaceOf(view);
     return surface ? surface->Pixels() : QImage();
+}
+
+framework::PaintWork PaintWorkOf(const CWnd& view) {
+    const framework::BackingSurface* surface = SurfaceOf(view);
+    return surface ? surface->WorkDone() : framework::PaintWork();
 }

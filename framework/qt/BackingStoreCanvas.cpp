@@ -22,6 +22,11 @@ QImage* BackingStoreCanvas::WindowPixels() const {
     return image->isNull() ? nullptr : image;
 }
 
+// X11's store has no pixels before its first resize, and ending a paint there would crash.
+bool BackingStoreCanvas::HasPixels(QBackingStore* store) {
+    return store != nullptr && store->paintDevice() != nullptr;
+}
+
 QPoint BackingStoreCanvas::Offset() const {
     return m_widget.mapTo(m_widget.window(), QPoint(0, 0));
 }
@@ -45,10 +50,7 @@ void BackingStoreCanvas::BeginPaint(const QRegion& region) {
     m_lastPaint = KeyOf(*m_pPixels);
     m_painter.begin(m_pPixels);
     m_painter.translate(Offset());
-    if (m_paintRegion.rectCount() == 1)
-        m_painter.setClipRect(m_paintRegion.boundingRect());
-    else
-        m_painter.setClipRegion(m_paintRegion);
+    m_painter.setClipRegion(m_paintRegion);
 }
 
 void BackingStoreCanvas::EndPaint() {
@@ -73,7 +75,7 @@ QPainter* BackingStoreCanvas::Open(const QRect& touched, StateKept bKeep) {
         return &m_painter;
     }
     QBackingStore* store = m_widget.backingStore();
-    if (store == nullptr || !m_widget.isVisible())
+    if (!HasPixels(store) || !m_widget.isVisible())
         return nullptr;
     const QRect windowRect = bounded.translated(Offset());
     const QImage kept = PixelsClearedBy(windowRect);
@@ -114,11 +116,21 @@ void BackingStoreCanvas::Fill(std::span<const Patch> patches, const QRect& bound
     }
 }
 
+void BackingStoreCanvas::Copy(const QImage& picture, QPointF at) {
+    const QRect bounds = QRectF(at, picture.deviceIndependentSize()).toAlignedRect();
+    if (QPainter* painter = Open(bounds, STATE_AS_IS)) {
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->drawImage(at, picture);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        Close(bounds, STATE_AS_IS);
+    }
+}
+
 QRegion BackingStoreCanvas::Reached(const QRect& rect) const {
     const QRect bounded = rect.intersected(m_widget.rect());
     if (m_bInPaint)
         return m_pPixels != nullptr ? m_paintRegion.intersected(bounded) : QRegion();
-    const bool bDrawable = m_widget.backingStore() != nullptr && m_widget.isVisible();
+    const bool bDrawable = HasPixels(m_widget.backingStore()) && m_widget.isVisible();
     return bDrawable ? QRegion(bounded) : QRegion();
 }
 
@@ -135,7 +147,7 @@ QImage BackingStoreCanvas::CopyOf(const QRect& rect) const {
 
 QImage BackingStoreCanvas::Pixels() const {
     QBackingStore* store = m_widget.backingStore();
-    if (store == nullptr)
+    if (!HasPixels(store))
         return {};
     store->beginPaint(QRegion());
     QImage pixels;

@@ -7,6 +7,7 @@
 #include <span>
 #include <tuple>
 
+class QBackingStore;
 class QWidget;
 
 namespace framework {
@@ -41,6 +42,8 @@ public:
         QColor colour;
     };
     void Fill(std::span<const Patch> patches, const QRect& bounds);
+    // Copies the picture, which holds its own background, with its top left at the point.
+    void Copy(const QImage& picture, QPointF at);
     // The part of the rectangle a drawing now reaches: in a paint event, what its region holds.
     QRegion Reached(const QRect& rect) const;
     // Inside a drawing: a copy of the pixels under the rectangle, at the screen's pixel ratio.
@@ -57,6 +60,7 @@ private:
     enum StateKept : bool { STATE_AS_IS = false, KEEP_STATE = true };
     QPainter* Open(const QRect& touched, StateKept bKeep);
     void Close(const QRect& touched, StateKept bKeep);
+    static bool HasPixels(QBackingStore* store);
     QImage* WindowPixels() const;
     QPoint Offset() const;
     PixelsKey KeyOf(const QImage& image) const;

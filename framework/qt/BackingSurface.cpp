@@ -75,15 +75,26 @@ BackingSurface::BackingSurface(QWidget& widget) : m_widget(widget), m_canvas(wid
 void BackingSurface::BeginPaint(const QRegion& region, std::optional<QColor> erase) {
     m_canvas.BeginPaint(region);
     m_solids.Touched(std::span(region.begin(), region.end()));
-    if (erase) {
-        const QRect bounds = region.boundingRect();
-        const Patch patch{bounds, QColor::fromRgb(erase->rgb())}; // clipped to the region
-        m_canvas.Fill(std::span(&patch, 1), bounds);
-    }
+    m_unerased = erase ? region.intersected(m_widget.rect()) : QRegion();
+    m_eraseColour = erase ? QColor::fromRgb(erase->rgb()) : QColor();
 }
 
 void BackingSurface::EndPaint() {
+    EraseUnder(m_widget.rect());
     m_canvas.EndPaint();
+}
+
+// The erase goes under everything a paint draws, and so only where a fill does not cover it:
+// the whole board written once, not twice. What else is drawn has the erase first.
+void BackingSurface::EraseUnder(const QRect& touched) {
+    if (m_unerased.isEmpty() || !m_unerased.intersects(touched))
+        return;
+    const QRegion bare = m_unerased.intersected(touched);
+    m_unerased -= bare;
+    std::vector<Patch> patches;
+    for (const QRect& rect : bare)
+        patches.push_back({rect, m_eraseColour});
+    m_canvas.Fill(patches, bare.boundingRect());
 }
 
 void BackingSurface::FillSolidRect(const CRect& rect, COLORREF crColor) {
@@ -93,6 +104,7 @@ void BackingSurface::FillSolidRect(const CRect& rect, COLORREF crColor) {
     const QRgb rgb = ToQColor(crColor).rgb();
     const QRegion reached = m_canvas.Reached(area);
     const Patch patch{area, QColor::fromRgb(rgb)};
+    m_unerased -= area; // the fill covers it
     m_canvas.Fill(std::span(&patch, 1), area);
     ++m_work.nFills;
     if (reached.rectCount() == 1)
@@ -141,6 +153,7 @@ void BackingSurface::DrawEdge(const CRect& rect, UINT nEdge, UINT nFlags) {
         }
         r.adjust(1, 1, -1, -1);
     }
+    EraseUnder(outer);
     m_canvas.Fill(lines, outer);
     ++m_work.nEdges;
     std::vector<QRect> touched;
@@ -194,6 +207,7 @@ void BackingSurface::DrawTextAsText(std::string_view text, const QRect& target, 
     const QFont font = ResolveFont(style.font);
     const QRect area = TextArea(QFontMetrics(font), target, flags, string);
     const bool bCut = !area.isEmpty() && m_canvas.Reached(area) == QRegion(area);
+    EraseUnder(target);
     m_canvas.Draw(target, [&](QPainter& painter) {
         const QImage before = bCut ? m_canvas.CopyOf(area) : QImage();
         ApplyTextStyle(painter, style, font);
@@ -213,10 +227,8 @@ void BackingSurface::DrawPicture(const QRect& target, const LabelPictures::Pictu
     const QPointF at =
         QPointF(target.topLeft()) + QPointF(picture.at) / picture.ink.devicePixelRatio();
     const QRect touched = QRectF(at, picture.ink.deviceIndependentSize()).toAlignedRect();
-    m_canvas.Draw(touched, [&](QPainter& painter) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source); // it holds its background
-        painter.drawImage(at, picture.ink);
-    });
+    EraseUnder(touched);
+    m_canvas.Copy(picture.ink, at);
     m_solids.Touched(touched);
 }
 
@@ -229,6 +241,7 @@ void BackingSurface::TextOut(int x, int y, std::string_view text, const TextStyl
     turn.rotate(-style.font.lfEscapement / 10.0); // counter-clockwise on screen
     const QRect local(0, 0, metrics.horizontalAdvance(string), metrics.height());
     const QRect touched = turn.mapRect(local).adjusted(-2, -2, 2, 2);
+    EraseUnder(touched);
     m_canvas.Draw(touched, [&](QPainter& painter) {
         ApplyTextStyle(painter, style, font);
         painter.setRenderHint(QPainter::TextAntialiasing);

@@ -24,7 +24,8 @@ public:
 
     // See BackingStoreCanvas::HoldsLastPaint.
     bool HoldsLastPaint() const { return m_canvas.HoldsLastPaint(); }
-    // With an erase colour, the region is filled with it before anything else is drawn.
+    // Drawing in a paint event lands only inside its region. With an erase colour, the region
+    // is erased to it under whatever the paint draws.
     void BeginPaint(const QRegion& region, std::optional<QColor> erase);
     void EndPaint();
     QImage Pixels() const { return m_canvas.Pixels(); }
@@ -37,6 +38,7 @@ public:
     void TextOut(int x, int y, std::string_view text, const TextStyle& style) override;
 
 private:
+    void EraseUnder(const QRect& touched);
     void DrawTextAsText(std::string_view text, const QRect& target, UINT nFormat,
                         const TextStyle& style, const LabelPictures::Key& key);
     void DrawPicture(const QRect& target, const LabelPictures::Picture& picture);
@@ -48,6 +50,8 @@ private:
     SolidAreas m_solids;
     LabelPictures m_pictures;
     PaintWork m_work;
+    QRegion m_unerased; // what a paint's erase has yet to reach
+    QColor m_eraseColour;
 };
 
 } // namespace framework

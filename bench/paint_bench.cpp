@@ -1,28 +1,48 @@
-// What painting the board costs on a 1920x1080 and a 3840x2160 client area, against one plain
-// fill of the same area through the same device context: the whole paint event as the window
-// system asks for it, through to Qt's backing store, and the view's drawing alone. Google
-// Benchmark gives each one's time at 1920x1080; the ratios are taken from interleaved rounds,
-// so that a busy machine slows them all alike. --no-rounds leaves the rounds out, for
-// counting one kind's instructions under callgrind.
+// What painting the board costs on a 1920x1080 and a 3840x2160 client area, side by side with
+// one plain fill of the same area through the same device context and with the same picture
+// drawn the plain way (a QWidget whose paint event draws with QPainter, its labels from pictures
+// it keeps): the whole paint event as the window system asks for it, the view's drawing alone
+// and a move. On an X server (QT_QPA_PLATFORM=xcb) it also takes the whole repaint on screen,
+// from the request until a round trip after the flush has come back, beside the plain widget's
+// and beside an expose's re-blit of the same pixels. Google Benchmark gives each one's time at
+// 1920x1080; the ratios are taken from interleaved rounds, so that a busy machine slows them
+// all alike. --no-rounds leaves the rounds out, for counting one kind's instructions under
+// callgrind.
 #include "app/CBloqApp.h"
 #include "board/CBloqDoc.h"
 #include "framework/CClientDC.h"
+#include "framework/CDC.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CPaintDC.h"
+#include "framework/qt/FontResolver.h"
 #include "framework/qt/QtPlatform.h"
 #include "tests/support/QtWindowAccess.h"
+#include "view/BoardGeometry.h"
 #include "view/CBloqView.h"
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
+#include <QFrame>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -37,6 +57,140 @@ public:
     ~PlatformInUse() { framework::SetPlatform(nullptr); }
     PlatformInUse(const PlatformInUse&) = delete;
     PlatformInUse& operator=(const PlatformInUse&) = delete;
+};
+
+QRect ToQRect(const CRect& rect) {
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+// Waits until the window is on the screen, or the platform has none.
+void WaitUntilExposed(QWidget& widget) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!widget.windowHandle()->isExposed() && timer.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// One request that the X server answers: every request sent before it has been carried out
+// when the answer comes. Nothing on other platforms.
+void RoundTrip() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// The board's picture drawn the plain way, as a Qt example would: a widget whose paint event
+// erases, then draws each square's face and raised edge with QPainter, and its label from a
+// picture of the text drawn once on the face's colour, cropped to its ink, and kept.
+class PlainBoard : public QWidget {
+public:
+    PlainBoard(const CBloqDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        painter.fillRect(rect(), colours.color(QPalette::Base));
+        const CRect client(0, 0, width(), height());
+        for (int i = 0; i < 16; ++i) {
+            const CBloqArray& square = *m_doc.m_pSquares[i];
+            const QRect face = ToQRect(GetSquareRect(i, client));
+            const QColor colour(GetRValue(square.m_crColor), GetGValue(square.m_crColor),
+                                GetBValue(square.m_crColor));
+            painter.fillRect(face, colour);
+            DrawRaisedEdge(painter, face, colours);
+            if (square.m_nNumber == CBloqDoc::HOLE)
+                continue;
+            const Picture& label = LabelPicture(square.GetLabel(), face.size(), colour);
+            painter.drawPixmap(QPointF(face.topLeft()) + label.at, label.pixmap);
+        }
+    }
+
+private:
+    struct Picture {
+        QPixmap pixmap; // in the screen's own format
+        QPointF at;
+    };
+
+    static void DrawRaisedEdge(QPainter& painter, QRect r, const QPalette& colours) {
+        const QColor rings[2][2] = {
+            {colours.color(QPalette::Midlight), colours.color(QPalette::Shadow)},
+            {colours.color(QPalette::Light), colours.color(QPalette::Dark)}};
+        for (const auto& ring : rings) {
+            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), ring[0]);
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), ring[0]);
+            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), ring[1]);
+            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), ring[1]);
+            r.adjust(1, 1, -1, -1);
+        }
+    }
+
+    const Picture& LabelPicture(const std::string& text, QSize size, const QColor& on) {
+        const auto key = std::make_tuple(text, size.width(), size.height(), on.rgb());
+        if (auto it = m_pictures.find(key); it != m_pictures.end())
+            return it->second;
+        const qreal dpr = devicePixelRatioF();
+        QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(on);
+        {
+            LOGFONT font;
+            font.lfHeight = (2 * (height() / 4)) / 3;
+            font.lfWeight = FW_BOLD;
+            QPainter painter(&image);
+            painter.setFont(framework::ResolveFont(font));
+            painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextSingleLine,
+                             QString::fromStdString(text));
+        }
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != on.rgb())
+                    ink |= QRect(x, y, 1, 1);
+        QPixmap cropped = QPixmap::fromImage(image.copy(ink));
+        cropped.setDevicePixelRatio(dpr);
+        return m_pictures.emplace(key, Picture{cropped, QPointF(ink.topLeft()) / dpr})
+            .first->second;
+    }
+
+    const CBloqDoc& m_doc;
+    std::map<std::tuple<std::string, int, int, QRgb>, Picture> m_pictures;
+};
+
+// The plain board in a window like the game's: a menu bar over a sunken frame, shown beside the
+// game's window, not over it (the X server copies nothing to a window hidden under another).
+class PlainWindow {
+public:
+    PlainWindow(const CBloqDoc& doc, QSize clientSize, const QWidget& beside) {
+        for (const char* title : {"&File", "&View", "&Help"})
+            m_window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("-"));
+        auto* edge = new QFrame;
+        edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        auto* layout = new QVBoxLayout(edge);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_board = new PlainBoard(doc, edge);
+        layout->addWidget(m_board);
+        m_window.setCentralWidget(edge);
+        m_window.move(beside.frameGeometry().topRight() + QPoint(1, 0));
+        m_window.show();
+        QElapsedTimer timer;
+        timer.start();
+        while (m_board->size() != clientSize && timer.elapsed() < 10'000) {
+            m_window.resize(m_window.size() + clientSize - m_board->size());
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        WaitUntilExposed(m_window);
+    }
+
+    QWidget& Board() const { return *m_board; }
+
+private:
+    QMainWindow m_window;
+    PlainBoard* m_board = nullptr; // owned by the window
 };
 
 // The game's own window, shown offscreen, its view's client area of the given size.
@@ -58,6 +212,9 @@ public:
         m_hole = m_doc->GetEmptyBloq();
         while (!m_doc->CanMove(m_tile)) // the hole always has a neighbour
             ++m_tile;
+        m_plain.emplace(*m_doc, clientSize, *m_client->window());
+        if (m_plain->Board().size() != clientSize)
+            throw std::runtime_error("the plain board cannot be made that size");
     }
 
     ~Board() {
@@ -72,6 +229,7 @@ public:
     Board& operator=(const Board&) = delete;
 
     QSize ClientSize() const { return m_clientSize; }
+    static bool OnScreen() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
     // Everything a paint event of the whole invalid view does before the pixels reach the
     // screen: the erase, the view's drawing and whatever takes them to the window's backing
@@ -90,6 +248,27 @@ public:
     void SolidFill() {
         CClientDC dc(m_view);
         dc.FillSolidRect(&m_rect, RGB(235, 235, 235));
+    }
+
+    // The same picture's paint event, drawn the plain way.
+    void PlainPaintEvent() { m_plain->Board().repaint(); }
+
+    // On screen: the whole repaint, until the X server has carried out the flush.
+    void RepaintOnScreen() {
+        PaintEvent();
+        RoundTrip();
+    }
+    void PlainRepaintOnScreen() {
+        PlainPaintEvent();
+        RoundTrip();
+    }
+    // What an expose costs where the store holds the picture: the client area's pixels flushed
+    // to the screen again, nothing drawn.
+    void ExposeReblit() {
+        QWidget* top = m_client->window();
+        top->backingStore()->flush(QRegion(QRect(m_client->mapTo(top, QPoint(0, 0)), m_clientSize)),
+                                   top->windowHandle());
+        RoundTrip();
     }
 
     // What a press on a tile next to the hole paints: the two squares that changed.
@@ -130,6 +309,7 @@ private:
     CRect m_rect;
     int m_hole = 0;
     int m_tile = 0;
+    std::optional<PlainWindow> m_plain;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -162,64 +342,96 @@ struct Paint {
     const char* name;      // in the side-by-side report
     const char* benchmark; // Google Benchmark's name
     void (Board::*paint)();
+    bool bOnScreen; // only on an X server
 };
-enum { PAINT_EVENT, ON_DRAW, SOLID_FILL, MOVE, KINDS };
-constexpr std::array<Paint, KINDS> PAINTS{{{"paint event", "PaintEvent", &Board::PaintEvent},
-                                           {"OnDraw alone", "OnDraw", &Board::OnDraw},
-                                           {"solid fill", "SolidFill", &Board::SolidFill},
-                                           {"move", "Move", &Board::Move}}};
+enum {
+    PAINT_EVENT,
+    PLAIN_PAINT_EVENT,
+    ON_DRAW,
+    SOLID_FILL,
+    MOVE,
+    ON_SCREEN,
+    PLAIN_ON_SCREEN,
+    EXPOSE,
+    KINDS
+};
+constexpr std::array<Paint, KINDS> PAINTS{{
+    {"paint event", "PaintEvent", &Board::PaintEvent, false},
+    {"plain paint", "PlainPaintEvent", &Board::PlainPaintEvent, false},
+    {"OnDraw alone", "OnDraw", &Board::OnDraw, false},
+    {"solid fill", "SolidFill", &Board::SolidFill, false},
+    {"move", "Move", &Board::Move, false},
+    {"on screen", "RepaintOnScreen", &Board::RepaintOnScreen, true},
+    {"plain, screen", "PlainRepaintOnScreen", &Board::PlainRepaintOnScreen, true},
+    {"expose blit", "ExposeReblit", &Board::ExposeReblit, true},
+}};
+
+// A ratio of two kinds' times in each round, and its target if it has one.
+struct Ratio {
+    const char* name;
+    int nOver;
+    int nUnder;
+    double target; // 0: none
+};
+constexpr std::array RATIOS{
+    Ratio{"paint/fill", PAINT_EVENT, SOLID_FILL, 0},
+    Ratio{"plain/fill", PLAIN_PAINT_EVENT, SOLID_FILL, 0},
+    Ratio{"paint/plain", PAINT_EVENT, PLAIN_PAINT_EVENT, 0},
+    Ratio{"OnDraw/fill", ON_DRAW, SOLID_FILL, 0},
+    Ratio{"move/paint", MOVE, PAINT_EVENT, 0.25},
+    Ratio{"screen/plain", ON_SCREEN, PLAIN_ON_SCREEN, 1.1},
+    Ratio{"screen/expose", ON_SCREEN, EXPOSE, 1.5},
+    Ratio{"plain/expose", PLAIN_ON_SCREEN, EXPOSE, 0},
+};
+
+bool Measured(int nKind) {
+    return !PAINTS[nKind].bOnScreen || Board::OnScreen();
+}
 
 void ReportSideBySide(Board& board) {
-    struct Measured {
-        const char* name;
-        void (Board::*paint)();
+    struct Timed {
         int nCalls = 0;
         std::vector<double> nanos;
     };
-    std::array<Measured, KINDS> measured;
-    for (std::size_t i = 0; i < KINDS; ++i)
-        measured[i] = {PAINTS[i].name, PAINTS[i].paint, 0, {}};
-    for (Measured& m : measured)
-        m.nCalls = CallsPerBatch([&] { (board.*m.paint)(); });
+    std::array<Timed, KINDS> timed;
+    for (int i = 0; i < KINDS; ++i)
+        if (Measured(i))
+            timed[i].nCalls = CallsPerBatch([&] { (board.*PAINTS[i].paint)(); });
 
-    std::vector<double> paintOverFill, drawOverFill, moveOverPaint;
+    std::array<std::vector<double>, RATIOS.size()> ratios;
     for (int round = 0; round < ROUNDS; ++round) {
         std::array<double, KINDS> nanos{};
-        for (std::size_t k = 0; k < measured.size(); ++k) {
+        for (int k = 0; k < KINDS; ++k) {
             // A different one goes first each round, so none always follows the same one.
-            std::size_t i = (k + round) % measured.size();
-            Measured& m = measured[i];
-            nanos[i] = NanosPerCall([&] { (board.*m.paint)(); }, m.nCalls);
-            m.nanos.push_back(nanos[i]);
+            const int i = (k + round) % KINDS;
+            if (!Measured(i))
+                continue;
+            nanos[i] = NanosPerCall([&] { (board.*PAINTS[i].paint)(); }, timed[i].nCalls);
+            timed[i].nanos.push_back(nanos[i]);
             QCoreApplication::processEvents(); // the screen catches up, untimed
         }
-        paintOverFill.push_back(nanos[PAINT_EVENT] / nanos[SOLID_FILL]);
-        drawOverFill.push_back(nanos[ON_DRAW] / nanos[SOLID_FILL]);
-        moveOverPaint.push_back(nanos[MOVE] / nanos[PAINT_EVENT]);
+        for (std::size_t r = 0; r < RATIOS.size(); ++r)
+            if (Measured(RATIOS[r].nOver) && Measured(RATIOS[r].nUnder))
+                ratios[r].push_back(nanos[RATIOS[r].nOver] / nanos[RATIOS[r].nUnder]);
     }
 
     const QSize size = board.ClientSize();
     std::printf("\n%dx%d side by side: %d interleaved rounds, medians\n", size.width(),
                 size.height(), ROUNDS);
-    for (const Measured& m : measured)
-        std::printf("  %-13s %10.1f us per call (%d calls a round)\n", m.name,
-                    Median(m.nanos) / 1000.0, m.nCalls);
-    const double paint = Median(paintOverFill);
-    const double move = Median(moveOverPaint);
-    std::printf("  paint/fill    %10.2f   target <= 1.50: %s\n", paint,
-                paint <= 1.5 ? "met" : "NOT met");
-    std::printf("  OnDraw/fill   %10.2f\n", Median(drawOverFill));
-    std::printf("  move/paint    %10.2f   target <= 0.25: %s\n", move,
-                move <= 0.25 ? "met" : "NOT met");
-    // On a shared machine the same fills run several times slower for seconds at a time;
-    // the fastest round of each shows what the code costs when it has the memory to itself.
-    auto fastest = [&](int nKind) {
-        const std::vector<double>& nanos = measured[nKind].nanos;
-        return *std::min_element(nanos.begin(), nanos.end());
-    };
-    std::printf("  fastest rounds: paint/fill %.2f, OnDraw/fill %.2f, move/paint %.2f\n",
-                fastest(PAINT_EVENT) / fastest(SOLID_FILL), fastest(ON_DRAW) / fastest(SOLID_FILL),
-                fastest(MOVE) / fastest(PAINT_EVENT));
+    for (int i = 0; i < KINDS; ++i)
+        if (Measured(i))
+            std::printf("  %-13s %10.1f us per call (%d calls a round)\n", PAINTS[i].name,
+                        Median(timed[i].nanos) / 1000.0, timed[i].nCalls);
+    for (std::size_t r = 0; r < RATIOS.size(); ++r) {
+        if (ratios[r].empty())
+            continue;
+        const double ratio = Median(ratios[r]);
+        std::printf("  %-13s %10.2f", RATIOS[r].name, ratio);
+        if (RATIOS[r].target > 0)
+            std::printf("   target <= %.2f: %s", RATIOS[r].target,
+                        ratio <= RATIOS[r].target ? "met" : "NOT met");
+        std::printf("\n");
+    }
 }
 
 // Removes the flag from the arguments, if given, so that Google Benchmark does not see it.
@@ -247,10 +459,11 @@ int main(int argc, char** argv) {
         {
             Board board(CLIENT_SIZES[0]);
             for (const Paint& paint : PAINTS)
-                benchmark::RegisterBenchmark(paint.benchmark, [&](benchmark::State& state) {
-                    for (auto _ : state)
-                        (board.*paint.paint)();
-                });
+                if (!paint.bOnScreen || Board::OnScreen())
+                    benchmark::RegisterBenchmark(paint.benchmark, [&](benchmark::State& state) {
+                        for (auto _ : state)
+                            (board.*paint.paint)();
+                    });
             benchmark::RunSpecifiedBenchmarks();
             benchmark::Shutdown();
         }

@@ -16,7 +16,8 @@ namespace framework {
 // widget's coordinates. In a paint event one painter serves every drawing, clipped to the paint's
 // region. Outside one, each drawing opens the store for the rectangle it touches
 // (beginPaint..endPaint) and draws there at once; what the drawings of one turn of the event
-// loop touched is flushed to the screen together when that turn ends.
+// loop touched is flushed to the screen together when that turn ends. Where the store clears
+// what beginPaint is given (Qt's on Wayland), those pixels are put back before drawing.
 class BackingStoreCanvas {
 public:
     explicit BackingStoreCanvas(QWidget& widget);

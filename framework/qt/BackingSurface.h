@@ -17,7 +17,9 @@ namespace framework {
 // in a paint event lands inside the paint's region and reaches the screen with the paint;
 // outside one it lands at once, and what one turn of the event loop drew is flushed when the
 // turn ends. A label is drawn as text the first time, on one colour, and from then on copied
-// from the picture that drawing left; the pictures are kept for the client area's size.
+// from the picture that drawing left. Kept between drawings: those pictures, for the client
+// area's size, and the rectangles known to hold one colour, which tell where a picture may
+// stand for its text.
 class BackingSurface : public DrawingSurface {
 public:
     explicit BackingSurface(QWidget& widget);

@@ -145,22 +145,6 @@ QImage BackingStoreCanvas::CopyOf(const QRect& rect) const {
     return pixels;
 }
 
-QImage BackingStoreCanvas::Pixels() const {
-    QBackingStore* store = m_widget.backingStore();
-    if (!HasPixels(store))
-        return {};
-    store->beginPaint(QRegion());
-    QImage pixels;
-    if (const QImage* image = WindowPixels()) {
-        const qreal dpr = image->devicePixelRatio();
-        const QRectF area(QPointF(Offset()) * dpr, QSizeF(m_widget.size()) * dpr);
-        pixels = image->copy(area.toAlignedRect()).convertToFormat(QImage::Format_RGB32);
-        pixels.setDevicePixelRatio(dpr);
-    }
-    store->endPaint();
-    return pixels;
-}
-
 // Qt's Wayland store clears to transparent what beginPaint is given wherever its image has an
 // alpha channel (X11's does so only for a window that has one), and a drawing outside a paint
 // event would lose what lay under it: a square's face under its edges. What the rectangle

@@ -49,9 +49,6 @@ public:
     QRegion Reached(const QRect& rect) const;
     // Inside a drawing: a copy of the pixels under the rectangle, at the screen's pixel ratio.
     QImage CopyOf(const QRect& rect) const;
-    // A copy of the client area's pixels, at the screen's pixel ratio; null before the window
-    // has any.
-    QImage Pixels() const;
 
 private:
     // What identifies the window's pixels: when any of it changes, they were made anew.

@@ -30,7 +30,6 @@ public:
     // is erased to it under whatever the paint draws.
     void BeginPaint(const QRegion& region, std::optional<QColor> erase);
     void EndPaint();
-    QImage Pixels() const { return m_canvas.Pixels(); }
     const PaintWork& WorkDone() const { return m_work; }
 
     void FillSolidRect(const CRect& rect, COLORREF crColor) override;

@@ -33,8 +33,6 @@ left_out=$(sed -nE "s/.*removing unused section '\.text\.([^'[]+)' in file '[^']
     "$work.build.log" | grep -v 'D0Ev$' | c++filt |
     grep -vE '(^|[ :<(])(std|__gnu_cxx|__cxxabiv1|Qt|QtPrivate)::|(^|[ (])Q[A-Z][A-Za-z]*(<.*>)?::|^q[A-Z]' |
     sort -u) || true
-# Only tests read the pixels of the back store; that accessor is on its way out of the program.
-left_out=$(grep -vxF 'framework::BackingSurface::Pixels() const' <<<"$left_out" || true)
 
 if [[ -n $left_out ]]; then
     echo "Functions of the program's own that nothing in the program calls:"

@@ -2,6 +2,9 @@
 #include "framework/CWnd.h"
 #include "framework/qt/BackingSurface.h"
 #include "framework/qt/QtWindow.h"
+#include <QBackingStore>
+#include <QImage>
+#include <QWidget>
 
 QWidget* WidgetOf(const CWnd& wnd) {
     auto* window = dynamic_cast<framework::QtWindow*>(wnd.GetPlatformWindow());
@@ -17,9 +20,24 @@ const framework::BackingSurface* SurfaceOf(const CWnd& view) {
 
 } // namespace
 
+// The view's pixels as its window's backing store holds them, at the screen's pixel ratio;
+// null before the window has any. X11's store has no pixels before its first resize.
 QImage SurfaceImageOf(const CWnd& view) {
-    const framework::BackingSurface* surface = SurfaceOf(view);
-    return surface ? surface->Pixels() : QImage();
+    QWidget* widget = WidgetOf(view);
+    QBackingStore* store = widget ? widget->backingStore() : nullptr;
+    if (store == nullptr || store->paintDevice() == nullptr)
+        return {};
+    store->beginPaint(QRegion());
+    QImage pixels;
+    if (auto* image = dynamic_cast<QImage*>(store->paintDevice()); image && !image->isNull()) {
+        const qreal dpr = image->devicePixelRatio();
+        const QPoint offset = widget->mapTo(widget->window(), QPoint(0, 0));
+        const QRectF area(QPointF(offset) * dpr, QSizeF(widget->size()) * dpr);
+        pixels = image->copy(area.toAlignedRect()).convertToFormat(QImage::Format_RGB32);
+        pixels.setDevicePixelRatio(dpr);
+    }
+    store->endPaint();
+    return pixels;
 }
 
 framework::PaintWork PaintWorkOf(const CWnd& view) {

@@ -344,7 +344,7 @@ struct Paint {
     void (Board::*paint)();
     bool bOnScreen; // only on an X server
 };
-enum {
+enum : std::size_t {
     PAINT_EVENT,
     PLAIN_PAINT_EVENT,
     ON_DRAW,
@@ -369,8 +369,8 @@ constexpr std::array<Paint, KINDS> PAINTS{{
 // A ratio of two kinds' times in each round, and its target if it has one.
 struct Ratio {
     const char* name;
-    int nOver;
-    int nUnder;
+    std::size_t nOver;
+    std::size_t nUnder;
     double target; // 0: none
 };
 constexpr std::array RATIOS{
@@ -384,7 +384,7 @@ constexpr std::array RATIOS{
     Ratio{"plain/expose", PLAIN_ON_SCREEN, EXPOSE, 0},
 };
 
-bool Measured(int nKind) {
+bool Measured(std::size_t nKind) {
     return !PAINTS[nKind].bOnScreen || Board::OnScreen();
 }
 
@@ -394,16 +394,16 @@ void ReportSideBySide(Board& board) {
         std::vector<double> nanos;
     };
     std::array<Timed, KINDS> timed;
-    for (int i = 0; i < KINDS; ++i)
+    for (std::size_t i = 0; i < KINDS; ++i)
         if (Measured(i))
             timed[i].nCalls = CallsPerBatch([&] { (board.*PAINTS[i].paint)(); });
 
     std::array<std::vector<double>, RATIOS.size()> ratios;
     for (int round = 0; round < ROUNDS; ++round) {
         std::array<double, KINDS> nanos{};
-        for (int k = 0; k < KINDS; ++k) {
+        for (std::size_t k = 0; k < KINDS; ++k) {
             // A different one goes first each round, so none always follows the same one.
-            const int i = (k + round) % KINDS;
+            const std::size_t i = (k + static_cast<std::size_t>(round)) % KINDS;
             if (!Measured(i))
                 continue;
             nanos[i] = NanosPerCall([&] { (board.*PAINTS[i].paint)(); }, timed[i].nCalls);
@@ -418,7 +418,7 @@ void ReportSideBySide(Board& board) {
     const QSize size = board.ClientSize();
     std::printf("\n%dx%d side by side: %d interleaved rounds, medians\n", size.width(),
                 size.height(), ROUNDS);
-    for (int i = 0; i < KINDS; ++i)
+    for (std::size_t i = 0; i < KINDS; ++i)
         if (Measured(i))
             std::printf("  %-13s %10.1f us per call (%d calls a round)\n", PAINTS[i].name,
                         Median(timed[i].nanos) / 1000.0, timed[i].nCalls);

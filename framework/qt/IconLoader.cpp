@@ -1,6 +1,9 @@
 #include "framework/qt/IconLoader.h"
 #include "framework/CWinApp.h"
 #include "framework/ResourceTables.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 #include <cstdlib>
 
 namespace framework {
@@ -13,11 +16,36 @@ QIcon LoadIcon(UINT nID) {
     return icon;
 }
 
+namespace {
+
+// The icon as installed for the desktop: each size of it in the hicolor theme of the first
+// icon folder that has it, as a theme lookup finds it. Qt's theme loader would read the whole
+// index of the desktop's own theme first, a third of the work to the first frame, for an icon
+// that only hicolor carries.
+QIcon InstalledIcon(const QString& strName) {
+    QIcon icon;
+    for (const QString& strFolder : QIcon::themeSearchPaths()) {
+        const QDir hicolor(strFolder + QStringLiteral("/hicolor"));
+        for (const QString& strSize : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QString& strType : {QStringLiteral(".png"), QStringLiteral(".svg")})
+                if (const QString strFile =
+                        hicolor.filePath(strSize + QStringLiteral("/apps/") + strName + strType);
+                    QFileInfo::exists(strFile))
+                    icon.addFile(strFile);
+        if (!icon.isNull())
+            break;
+    }
+    return icon;
+}
+
+} // namespace
+
 QIcon WindowIcon(UINT nID) {
     const CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr || pApp->m_pszAppID == nullptr)
         return LoadIcon(nID);
-    return QIcon::fromTheme(QString::fromUtf8(pApp->m_pszAppID), LoadIcon(nID));
+    const QIcon installed = InstalledIcon(QString::fromUtf8(pApp->m_pszAppID));
+    return installed.isNull() ? LoadIcon(nID) : installed;
 }
 
 QPixmap LoadIconImage(UINT nID, int nSize) {

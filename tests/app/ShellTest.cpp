@@ -3,6 +3,7 @@
 #include "res/resource.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"
+#include "tests/support/OpensIn.h"
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/WindowCaption.h"
@@ -300,6 +301,35 @@ TEST(ShellTest, TheWindowShowsTheThemesIconOfTheProgramAtEverySize) {
         const QImage large = icon.pixmap(QSize(256, 256)).toImage();
         EXPECT_EQ(large.size(), QSize(256, 256));
         EXPECT_EQ(large.pixel(128, 128), qRgb(200, 30, 40));
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
+}
+
+// The icon is found where it is installed, without the desktop theme's index: Qt's theme
+// loader reads that whole index first, a third of the work to the first frame.
+TEST(ShellTest, TheWindowsIconIsFoundWithoutReadingTheDesktopsTheme) {
+    ScratchFolder themes("ShellTest");
+    const std::filesystem::path apps = themes.Path() / "hicolor" / "48x48" / "apps";
+    std::filesystem::create_directories(apps);
+    QImage image(48, 48, QImage::Format_ARGB32);
+    image.fill(qRgb(20, 130, 40));
+    ASSERT_TRUE(image.save(QString::fromStdString((apps / "org.example.morlisk.png").string())));
+    const std::filesystem::path desktopTheme = themes.Path() / "Desktop";
+    std::filesystem::create_directories(desktopTheme);
+    WriteWholeFile(desktopTheme / "index.theme",
+                   "[Icon Theme]\nName=Desktop\nInherits=hicolor\nDirectories=\n");
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QString::fromStdString(themes.Path().string())});
+    QIcon::setThemeName(QStringLiteral("Desktop"));
+    {
+        const OpensIn opens(desktopTheme);
+        ASSERT_TRUE(opens.IsWatching());
+        GameWindow game;
+        const QIcon icon = game.FrameWidget()->windowIcon();
+        EXPECT_EQ(icon.pixmap(QSize(48, 48)).toImage().pixel(24, 24), qRgb(20, 130, 40));
+        EXPECT_EQ(opens.Names(), QStringList());
     }
     QIcon::setThemeSearchPaths(searchPaths);
     QIcon::setThemeName(themeName);

@@ -3,8 +3,8 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "board/CBloqDoc.h"
-#include "framework/CCommandLineInfo.h"
-#include "framework/CSingleDocTemplate.h"
+#include "framework/docview/CCommandLineInfo.h"
+#include "framework/docview/CSingleDocTemplate.h"
 #include "res/resource.h"
 #include "view/CBloqView.h"
 

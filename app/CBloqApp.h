@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/CWinApp.h"
+#include "framework/docview/CWinApp.h"
 
 // The program: registers the one template and starts with a new deal.
 class CBloqApp : public CWinApp {

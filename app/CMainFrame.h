@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/CFrameWnd.h"
+#include "framework/docview/CFrameWnd.h"
 
 // The main window. Its caption stays the program's name whatever game is open.
 class CMainFrame : public CFrameWnd {

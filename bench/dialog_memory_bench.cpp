@@ -10,9 +10,9 @@
 // The configuration folder and the folder the dialog shows are temporary ones of its own, with
 // a few saved games in the second, so that no run depends on what the machine holds.
 #include "app/CBloqApp.h"
-#include "framework/CFrameWnd.h"
-#include "framework/StandardIds.h"
-#include "framework/qt/QtPlatform.h"
+#include "framework/commands/StandardIds.h"
+#include "framework/docview/CFrameWnd.h"
+#include "framework/qt/start/QtPlatform.h"
 #include "tests/support/QtWindowAccess.h"
 #include <QAbstractItemView>
 #include <QApplication>

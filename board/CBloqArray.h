@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/AfxTypes.h"
-#include "framework/CRect.h"
+#include "framework/drawing/CRect.h"
+#include "framework/objects/AfxTypes.h"
 #include <string>
 
 class CDC;

@@ -1,8 +1,8 @@
 #include "board/CBloqDoc.h"
 #include "board/BloqRandom.h"
 #include "board/GetXY.h"
-#include "framework/AfxMessageBox.h"
-#include "framework/CArchive.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/files/CArchive.h"
 #include <cstdlib>
 #include <utility>
 

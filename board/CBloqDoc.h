@@ -1,6 +1,6 @@
 #pragma once
 #include "board/CBloqArray.h"
-#include "framework/CDocument.h"
+#include "framework/docview/CDocument.h"
 
 // The board: sixteen squares in row-major order and the banner flag.
 class CBloqDoc : public CDocument {

@@ -1,5 +1,5 @@
 #include "board/GetXY.h"
-#include "framework/AfxMessageBox.h"
+#include "framework/dialogs/AfxMessageBox.h"
 
 void GetXY(int nIndex, int& nColumn, int& nRow) {
     if (nIndex < 0 || nIndex > 15) {

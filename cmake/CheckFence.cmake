@@ -4,7 +4,7 @@
 # path relative to the file, from a parent folder or from the root, wherever the compiler found
 # it. System headers pass; Qt's only where the layer's include folders hold them.
 #
-# -DCONFIG=  file defining LAYER, FOLDER (the layer's own sources), INCLUDES and OBJECTS
+# -DCONFIG=  file defining LAYER, FOLDERS (the layer's own sources), INCLUDES and OBJECTS
 # -DSOURCE_DIR= -DBINARY_DIR=  the project's trees
 # -DQT_HEADERS=  the folder that holds Qt's headers
 # -DSTAMP=  written when every file passed
@@ -61,7 +61,7 @@ set(crossings)
 foreach(file IN LISTS read)
     file(REAL_PATH ${file} real)
     get_filename_component(home ${real} DIRECTORY)
-    if(home STREQUAL FOLDER OR real IN_LIST offered)
+    if(home IN_LIST FOLDERS OR real IN_LIST offered)
         continue()
     endif()
     set(seen FALSE)

@@ -4,38 +4,41 @@
 # A header of a layer a library does not link is simply not there for it, and Qt's headers
 # are there only for the libraries that link Qt.
 
-# Gives `target` (scope PUBLIC or INTERFACE) an include folder holding the headers of
-# `folder` (that folder only, not the ones below it: *.h, and the icon images *.xpm), or just
-# the listed `FILES` of it.
-function(morlisk_export_headers target scope folder)
+# Gives `target` (scope PUBLIC or INTERFACE) an include folder holding the headers of each
+# folder named (that folder only, not the ones below it: *.h, and the icon images *.xpm), or
+# just the listed `FILES` of the one folder.
+function(morlisk_export_headers target scope)
     cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
     set(root ${PROJECT_BINARY_DIR}/include/${target})
-    if(ARG_FILES)
-        list(TRANSFORM ARG_FILES PREPEND ${PROJECT_SOURCE_DIR}/${folder}/ OUTPUT_VARIABLE headers)
-    else()
-        file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h
-            ${PROJECT_SOURCE_DIR}/${folder}/*.xpm)
-    endif()
     file(REMOVE_RECURSE ${root})
-    file(MAKE_DIRECTORY ${root}/${folder})
-    foreach(header IN LISTS headers)
-        get_filename_component(name ${header} NAME)
-        file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
+    foreach(folder IN LISTS ARG_UNPARSED_ARGUMENTS)
+        if(ARG_FILES)
+            list(TRANSFORM ARG_FILES PREPEND ${PROJECT_SOURCE_DIR}/${folder}/ OUTPUT_VARIABLE headers)
+        else()
+            file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h
+                ${PROJECT_SOURCE_DIR}/${folder}/*.xpm)
+        endif()
+        file(MAKE_DIRECTORY ${root}/${folder})
+        foreach(header IN LISTS headers)
+            get_filename_component(name ${header} NAME)
+            file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
+        endforeach()
     endforeach()
     target_include_directories(${target} ${scope} ${root})
 endfunction()
 
 # The include folders alone do not stop a path that climbs out of them ("../app/CBloqApp.h"),
 # nor one from the root: once `target` is compiled, every file its compiler read is checked
-# against what its include folders offer (cmake/CheckFence.cmake). `folder` holds its own
-# sources. The check is part of ALL unless EXCLUDE_FROM_ALL is given; its target is
+# against what its include folders offer (cmake/CheckFence.cmake). The folders named hold its
+# own sources. The check is part of ALL unless EXCLUDE_FROM_ALL is given; its target is
 # `target`_fence.
-function(morlisk_fence target folder)
+function(morlisk_fence target)
     cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL" "" "" ${ARGN})
+    list(TRANSFORM ARG_UNPARSED_ARGUMENTS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE folders)
     set(config ${PROJECT_BINARY_DIR}/fence/${target}.cmake)
     set(stamp ${PROJECT_BINARY_DIR}/fence/${target}.passed)
     file(GENERATE OUTPUT ${config} CONTENT "set(LAYER ${target})
-set(FOLDER [[${PROJECT_SOURCE_DIR}/${folder}]])
+set(FOLDERS [[${folders}]])
 set(INCLUDES [[$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>]])
 set(OBJECTS [[$<TARGET_OBJECTS:${target}>]])
 ")
@@ -54,16 +57,17 @@ set(OBJECTS [[$<TARGET_OBJECTS:${target}>]])
     endif()
 endfunction()
 
-# morlisk_layer(NAME FOLDER folder SOURCES ... SEES libraries...): the library of one layer,
-# linking (and so seeing) exactly the libraries it may use.
+# morlisk_layer(NAME FOLDER folder | FOLDERS folders... SOURCES ... SEES libraries...): the
+# library of one layer, linking (and so seeing) exactly the libraries it may use.
 function(morlisk_layer name)
-    cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;SEES" ${ARGN})
+    cmake_parse_arguments(ARG "" "FOLDER" "FOLDERS;SOURCES;SEES" ${ARGN})
+    list(APPEND ARG_FOLDERS ${ARG_FOLDER})
     add_library(${name} STATIC ${ARG_SOURCES})
-    morlisk_export_headers(${name} PUBLIC ${ARG_FOLDER})
+    morlisk_export_headers(${name} PUBLIC ${ARG_FOLDERS})
     target_link_libraries(${name} PUBLIC ${ARG_SEES})
     set_property(GLOBAL APPEND PROPERTY MORLISK_LAYERS ${name})
     set_target_properties(${name} PROPERTIES MORLISK_SEES "${ARG_SEES}")
-    morlisk_fence(${name} ${ARG_FOLDER})
+    morlisk_fence(${name} ${ARG_FOLDERS})
 endfunction()
 
 define_property(TARGET PROPERTY MORLISK_SEES

@@ -1,6 +1,6 @@
 #include "ProgramIdentity.h"
-#include "framework/LOGFONT.h"
-#include "framework/StandardIds.h"
+#include "framework/commands/StandardIds.h"
+#include "framework/drawing/LOGFONT.h"
 #include "res/ResourceData.h"
 #include "res/resource.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's resource tables, one file each; Resources.cpp registers them together.
 #include "ProgramIdentity.h"
-#include "framework/ResourceTables.h"
+#include "framework/resources/ResourceTables.h"
 
 extern const std::span<const StringResource> stringTable;
 extern const std::span<const MenuResource> menuTable;

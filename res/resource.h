@@ -1,6 +1,6 @@
 #pragma once
 // The program's own resource and command numbers.
-#include "framework/StandardIds.h"
+#include "framework/commands/StandardIds.h"
 
 inline constexpr UINT IDR_MAINFRAME = 128; // template string, menu, shortcuts and icon
 inline constexpr UINT IDD_ABOUTBOX = 100;

@@ -1,7 +1,7 @@
 #pragma once
 // The board laid out on a client area: which square a point hits, and which rectangle a
 // square paints. Both take the client rectangle afresh each time; nothing keeps a size.
-#include "framework/CRect.h"
+#include "framework/drawing/CRect.h"
 
 // The board index under the point (x, y) of a client area, or -1. A square owns the pixels
 // above its left edge up to and including its right edge, likewise down.

@@ -1,7 +1,7 @@
 // A square paints itself here, with the view, since painting is the view's concern.
 #include "board/CBloqArray.h"
 #include "board/CBloqDoc.h"
-#include "framework/CDC.h"
+#include "framework/drawing/CDC.h"
 #include "view/BoardGeometry.h"
 #include <string>
 

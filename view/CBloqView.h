@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/CPoint.h"
-#include "framework/CView.h"
+#include "framework/docview/CView.h"
+#include "framework/drawing/CPoint.h"
 
 class CBloqDoc;
 

@@ -1,5 +1,5 @@
 #include "app/CAboutDlg.h"
-#include "framework/CFrameWnd.h"
+#include "framework/docview/CFrameWnd.h"
 #include "res/ResourceData.h"
 #include "res/resource.h"
 #include "tests/support/GameWindow.h"

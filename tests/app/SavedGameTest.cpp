@@ -1,5 +1,5 @@
-#include "framework/CFrameWnd.h"
-#include "framework/CRecentFileList.h"
+#include "framework/docview/CFrameWnd.h"
+#include "framework/profile/CRecentFileList.h"
 #include "tests/support/Boards.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"

@@ -1,5 +1,5 @@
-#include "framework/CCmdUI.h"
-#include "framework/CFrameWnd.h"
+#include "framework/commands/CCmdUI.h"
+#include "framework/docview/CFrameWnd.h"
 #include "res/resource.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"

@@ -1,8 +1,8 @@
 // Qt's own dialogs remember folders and custom colours in a settings file of the toolkit's;
 // the game keeps nothing in the configuration folder but its profile, and writes that file
 // nowhere else either.
-#include "framework/CFrameWnd.h"
-#include "framework/qt/NoToolkitSettingsFile.h"
+#include "framework/docview/CFrameWnd.h"
+#include "framework/qt/dialogs/NoToolkitSettingsFile.h"
 #include "res/resource.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"

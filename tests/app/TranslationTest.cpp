@@ -1,9 +1,9 @@
 // The program's own texts in other languages: every catalogue translates every text the
 // program can show, keeps what must stay as it is, and a translated game shows its texts.
-#include "framework/AfxLoadString.h"
-#include "framework/CFrameWnd.h"
-#include "framework/ResourceTables.h"
-#include "framework/qt/Translations.h"
+#include "framework/docview/CFrameWnd.h"
+#include "framework/qt/start/Translations.h"
+#include "framework/resources/AfxLoadString.h"
+#include "framework/resources/ResourceTables.h"
 #include "res/resource.h"
 #include "tests/support/GameWindow.h"
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Every step of saving and loading made to fail, as a full disk, a broken device or a busy
 // file would make it fail, even where the tests run as root.
 #include "board/CBloqDoc.h"
-#include "framework/FileCalls.h"
+#include "framework/files/FileCalls.h"
 #include "tests/support/Boards.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/RecordingApp.h"

@@ -2,7 +2,7 @@
 // the file is the whole old one or the whole new one, and what the killed save left beside
 // it lasts no longer than the next save, which replaces the file whole again.
 #include "board/CBloqDoc.h"
-#include "framework/ProfileFile.h"
+#include "framework/profile/ProfileFile.h"
 #include "tests/support/Boards.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/RecordingApp.h"

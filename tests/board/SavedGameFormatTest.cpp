@@ -1,6 +1,6 @@
 #include "board/BloqRandom.h"
 #include "board/CBloqDoc.h"
-#include "framework/CArchive.h"
+#include "framework/files/CArchive.h"
 #include "tests/support/RecordingApp.h"
 #include <gtest/gtest.h>
 

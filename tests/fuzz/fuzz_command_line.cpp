@@ -1,7 +1,7 @@
 // Any arguments (the input split at NUL bytes): parsing ends in one of the known commands,
 // and Open always has a file to open.
-#include "framework/CCommandLineInfo.h"
-#include "framework/CWinApp.h"
+#include "framework/docview/CCommandLineInfo.h"
+#include "framework/docview/CWinApp.h"
 #include <string>
 #include <vector>
 

@@ -2,8 +2,8 @@
 // read from it, written back and read again, is the same list, and writing that list once
 // more changes nothing; and what the write changes are only the keys of the list's section,
 // or that section added at the end.
-#include "framework/CRecentFileList.h"
-#include "framework/IniFile.h"
+#include "framework/profile/CRecentFileList.h"
+#include "framework/profile/IniFile.h"
 #include "tests/support/RecentFileEntries.h"
 #include <string>
 

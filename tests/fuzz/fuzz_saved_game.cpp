@@ -1,7 +1,7 @@
 // Any bytes as a saved game: the load never reads past them, and a game that loaded whole
 // is stored again as exactly its first 64 bytes.
 #include "board/CBloqDoc.h"
-#include "framework/CArchive.h"
+#include "framework/files/CArchive.h"
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,2 +1,2 @@
 // The application runs on the framework, not on its Qt binding.
-#include "framework/qt/ViewWidget.h"
+#include "framework/qt/windows/ViewWidget.h"

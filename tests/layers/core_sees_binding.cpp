@@ -1,2 +1,2 @@
 // The framework's core knows nothing of its Qt binding.
-#include "framework/qt/QtPlatform.h"
+#include "framework/qt/start/QtPlatform.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/FileCalls.h"
+#include "framework/files/FileCalls.h"
 #include <cerrno>
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "tests/support/GameWindow.h"
 #include "board/BloqRandom.h"
-#include "framework/CFrameWnd.h"
+#include "framework/docview/CFrameWnd.h"
 #include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QApplication>

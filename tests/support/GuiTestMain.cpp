@@ -1,5 +1,5 @@
 // Runs GUI tests on Qt's offscreen platform with real widgets, events and timers.
-#include "framework/Platform.h"
+#include "framework/platform/Platform.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QApplication>
 #include <QIcon>

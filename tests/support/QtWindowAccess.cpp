@@ -1,7 +1,7 @@
 #include "tests/support/QtWindowAccess.h"
-#include "framework/CWnd.h"
-#include "framework/qt/BackingSurface.h"
-#include "framework/qt/QtWindow.h"
+#include "framework/docview/CWnd.h"
+#include "framework/qt/painting/BackingSurface.h"
+#include "framework/qt/windows/QtWindow.h"
 #include <QBackingStore>
 #include <QImage>
 #include <QWidget>

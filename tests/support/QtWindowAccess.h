@@ -1,7 +1,7 @@
 #pragma once
 // For tests and benchmarks: the Qt widgets and pixels behind the framework's windows, found
 // through the binding's own interfaces.
-#include "framework/qt/PaintWork.h"
+#include "framework/qt/painting/PaintWork.h"
 #include <QImage>
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 // For tests and fuzz targets: what a recent-file list holds, newest first, empty slots kept.
-#include "framework/CRecentFileList.h"
+#include "framework/profile/CRecentFileList.h"
 #include <string>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "tests/support/RecordingApp.h"
-#include "framework/AfxMessageBox.h"
+#include "framework/dialogs/AfxMessageBox.h"
 
 int CRecordingApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
     m_boxes.emplace_back(lpszPrompt ? lpszPrompt : "");

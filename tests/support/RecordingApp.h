@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/CWinApp.h"
+#include "framework/docview/CWinApp.h"
 #include <string>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "tests/support/RecordingPlatform.h"
-#include "framework/qt/QtWindow.h"
+#include "framework/qt/windows/QtWindow.h"
 
 namespace {
 

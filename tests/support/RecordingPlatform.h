@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/qt/QtPlatform.h"
+#include "framework/qt/start/QtPlatform.h"
 #include "tests/support/TestClock.h"
 #include <functional>
 #include <string>

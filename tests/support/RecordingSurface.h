@@ -1,6 +1,6 @@
 #pragma once
 // A drawing surface without a display, for tests of what the game draws call by call.
-#include "framework/DrawingSurface.h"
+#include "framework/drawing/DrawingSurface.h"
 #include <string>
 #include <string_view>
 #include <utility>

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/StopRequest.h"
+#include "framework/platform/StopRequest.h"
 
 namespace framework {
 

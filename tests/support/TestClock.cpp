@@ -1,6 +1,6 @@
 #include "tests/support/TestClock.h"
-#include "framework/CWnd.h"
-#include "framework/MessageArgs.h"
+#include "framework/commands/MessageArgs.h"
+#include "framework/docview/CWnd.h"
 #include <algorithm>
 
 void TestClock::SetTimer(CWnd& owner, UINT_PTR nIDEvent, UINT nElapse) {

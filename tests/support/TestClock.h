@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/AfxTypes.h"
+#include "framework/objects/AfxTypes.h"
 #include <chrono>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/CWnd.h"
+#include "framework/docview/CWnd.h"
 #include <string>
 
 // The caption the window shows, as its platform window holds it; empty without a window.

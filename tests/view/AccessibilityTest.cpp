@@ -1,5 +1,5 @@
 // The board as the desktop's accessibility layer reads it, through Qt's own accessibility API.
-#include "framework/CFrameWnd.h"
+#include "framework/docview/CFrameWnd.h"
 #include "res/resource.h"
 #include "tests/support/AccessibleUpdates.h"
 #include "tests/support/Boards.h"

@@ -1,5 +1,5 @@
-#include "framework/CColorDialog.h"
-#include "framework/CFrameWnd.h"
+#include "framework/dialogs/CColorDialog.h"
+#include "framework/docview/CFrameWnd.h"
 #include "res/resource.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"

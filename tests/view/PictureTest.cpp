@@ -1,4 +1,4 @@
-#include "framework/CFrameWnd.h"
+#include "framework/docview/CFrameWnd.h"
 #include "res/resource.h"
 #include "tests/support/GameWindow.h"
 #include "tests/support/ModalBox.h"

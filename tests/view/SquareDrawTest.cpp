@@ -1,5 +1,5 @@
 #include "board/CBloqArray.h"
-#include "framework/CDC.h"
+#include "framework/drawing/CDC.h"
 #include "tests/support/RecordingApp.h"
 #include "tests/support/RecordingSurface.h"
 #include <gtest/gtest.h>

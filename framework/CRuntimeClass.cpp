@@ -1,8 +1,0 @@
-#include "framework/CRuntimeClass.h"
-
-bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
-    for (const CRuntimeClass* p = this; p != nullptr; p = p->m_pBaseClass)
-        if (p == pBaseClass)
-            return true;
-    return false;
-}

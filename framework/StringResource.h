@@ -1,8 +1,0 @@
-#pragma once
-#include "framework/AfxTypes.h"
-
-// One entry of a string table.
-struct StringResource {
-    UINT nID;
-    const char* lpszText;
-};

@@ -1,0 +1,4 @@
+#include "framework/drawing/CPaintDC.h"
+#include "framework/docview/CWnd.h"
+
+CPaintDC::CPaintDC(CWnd* pWnd) : CDC(pWnd ? pWnd->GetSurface() : nullptr) {}

@@ -1,5 +1,0 @@
-#include "framework/qt/AfxWinMain.h"
-
-int main(int argc, char** argv) {
-    return AfxWinMain(argc, argv);
-}

@@ -8,9 +8,7 @@ inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
 
 inline constexpr UINT DT_CENTER = 0x0001;
-inline constexpr UINT DT_RIGHT = 0x0002;
 inline constexpr UINT DT_VCENTER = 0x0004;
-inline constexpr UINT DT_BOTTOM = 0x0008;
 inline constexpr UINT DT_SINGLELINE = 0x0020;
 
 inline constexpr UINT BDR_RAISEDOUTER = 0x0001;

@@ -25,14 +25,10 @@ QString ToQString(std::string_view text) {
 }
 
 int AlignmentFor(UINT nFormat) {
-    int flags = (nFormat & DT_CENTER)  ? Qt::AlignHCenter
-                : (nFormat & DT_RIGHT) ? Qt::AlignRight
-                                       : Qt::AlignLeft;
+    int flags = (nFormat & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
     if (nFormat & DT_SINGLELINE) {
         flags |= Qt::TextSingleLine;
-        flags |= (nFormat & DT_VCENTER)  ? Qt::AlignVCenter
-                 : (nFormat & DT_BOTTOM) ? Qt::AlignBottom
-                                         : Qt::AlignTop;
+        flags |= (nFormat & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
     } else {
         flags |= Qt::AlignTop | Qt::TextWordWrap;
     }

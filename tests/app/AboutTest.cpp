@@ -16,7 +16,7 @@
 namespace {
 
 // Opens the About box the way Help > About does and lets `inspect` look at it and close it.
-int OpenAbout(std::function<void(QDialog&)> inspect) {
+int OpenAbout(const std::function<void(QDialog&)>& inspect) {
     HandleNextModal([inspect](QWidget& modal) {
         auto* dialog = qobject_cast<QDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);

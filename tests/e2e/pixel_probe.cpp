@@ -49,8 +49,9 @@ QRgb at(const QImage& image, int x, int y) {
 QByteArray regionHash(const QImage& image, const QRect& r) {
     QCryptographicHash hash(QCryptographicHash::Md5);
     for (int y = r.top(); y <= r.bottom(); ++y)
-        hash.addData(QByteArrayView(
-            reinterpret_cast<const char*>(image.constScanLine(y)) + 4 * r.left(), 4 * r.width()));
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)) +
+                                        4 * qsizetype{r.left()},
+                                    4 * qsizetype{r.width()}));
     return hash.result().toHex();
 }
 

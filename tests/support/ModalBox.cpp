@@ -4,10 +4,11 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
-void PollForBox(std::function<void(QMessageBox&)> whileOpen, int nTriesLeft) {
+void PollForBox(const std::function<void(QMessageBox&)>& whileOpen, int nTriesLeft) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) {
         if (nTriesLeft == 0) {
@@ -29,12 +30,12 @@ void PollForBox(std::function<void(QMessageBox&)> whileOpen, int nTriesLeft) {
 } // namespace
 
 void CloseNextMessageBox(std::function<void(QMessageBox&)> whileOpen) {
-    QTimer::singleShot(0, [whileOpen] { PollForBox(whileOpen, 500); });
+    QTimer::singleShot(0, [whileOpen = std::move(whileOpen)] { PollForBox(whileOpen, 500); });
 }
 
 namespace {
 
-void PollForModal(std::function<void(QWidget&)> handle, int nTriesLeft) {
+void PollForModal(const std::function<void(QWidget&)>& handle, int nTriesLeft) {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible() || !modal->isActiveWindow()) {
         if (nTriesLeft == 0) {
@@ -50,5 +51,5 @@ void PollForModal(std::function<void(QWidget&)> handle, int nTriesLeft) {
 } // namespace
 
 void HandleNextModal(std::function<void(QWidget&)> handle) {
-    QTimer::singleShot(0, [handle] { PollForModal(handle, 500); });
+    QTimer::singleShot(0, [handle = std::move(handle)] { PollForModal(handle, 500); });
 }

@@ -49,6 +49,7 @@ std::string Text(QAccessibleInterface* iface, QAccessible::Text t) {
 
 std::vector<std::string> Names(const GameWindow& game) {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(BoardOf(game)->childCount()));
     for (int i = 0; i < BoardOf(game)->childCount(); ++i)
         names.push_back(Text(Square(game, i), QAccessible::Name));
     return names;

@@ -26,7 +26,7 @@ protected:
 // What opening and reading gives for each kind of thing a path may name; none of them waits.
 TEST_F(FileForReadingTest, EachKindOfPathOpensOrSaysWhyAtOnce) {
     ScratchFolder scratch("reading");
-    const fs::path folder = scratch.Path();
+    const fs::path& folder = scratch.Path();
     WriteWholeFile(folder / "game.blq", "0123456789");
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
     const BoundSocket socket((folder / "socket").string());

@@ -148,7 +148,7 @@ TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsOwnerItsOtherNamesAndItsLink) {
          }},
         {"a name of 250 bytes, saved twice", false,
          [](const fs::path& folder) {
-             const fs::path path = folder / (std::string(246, 'n') + ".blq");
+             fs::path path = folder / (std::string(246, 'n') + ".blq");
              Write(path, "old");
              EXPECT_EQ(framework::WriteFileSafely(path.string(), std::span<const BYTE>()), 0);
              return path;

@@ -130,14 +130,15 @@ TEST(IniFileTest, EntriesAndTheRewrittenText) {
         std::function<void(IniFile&)> change;
         std::string after;
     };
-    const auto set = [](std::string section, std::string key, std::string value) {
+    const auto set = [](const std::string& section, const std::string& key,
+                        const std::string& value) {
         return [=](IniFile& ini) { ini.SetString(section, key, value); };
     };
     // Every key of the section goes: where a section ends, as a list's own keys are kept.
-    const auto empty = [](std::string section) {
+    const auto empty = [](const std::string& section) {
         return [=](IniFile& ini) { ini.KeepOnlyKeys(section, {}); };
     };
-    const auto keep = [](std::string section, std::vector<std::string> keys) {
+    const auto keep = [](const std::string& section, const std::vector<std::string>& keys) {
         return [=](IniFile& ini) { ini.KeepOnlyKeys(section, keys); };
     };
     const Case cases[] = {
@@ -549,12 +550,14 @@ TEST_F(ProfileFileTest, AProfileOfAMebibyteOrMoreIsLeftAlone) {
     for (const Case& c : cases) {
         const std::string rest =
             "[Other]\n" + std::string(c.nSize - header.size() - c.list.size() - 9, ';') + "\n";
-        const std::string text = header + c.list + rest;
+        const std::string text = std::string(header).append(c.list).append(rest);
         ASSERT_EQ(text.size(), c.nSize);
         WriteWholeFile(m_profile, text);
         EXPECT_EQ(ListRead()[0], c.nSize < LIMIT ? "/g/1.blq" : "") << c.nSize;
         EXPECT_EQ(Run({"/g/5.blq"})[0], "/g/5.blq") << c.nSize;
-        EXPECT_EQ(Read(m_profile), c.bWritten ? header + c.listAfter + rest : text) << c.nSize;
+        EXPECT_EQ(Read(m_profile),
+                  c.bWritten ? std::string(header).append(c.listAfter).append(rest) : text)
+            << c.nSize;
     }
 }
 

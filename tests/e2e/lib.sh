@@ -59,6 +59,13 @@ e2e_require_tools() {
     done
 }
 
+# A saved game on standard output: sixteen 32-bit little-endian numbers, one per square by
+# rows, 15 the hole.
+le32() {
+    local v
+    for v; do printf '%b' "$(printf '\\x%02x\\x00\\x00\\x00' "$v")"; done
+}
+
 xvfb_pid=
 app_pid=
 private=

@@ -33,11 +33,6 @@ games=$(cd "$private" && pwd -P)/games
 mkdir "$games"
 profile=$private/config/morlisk.INI
 
-# A saved game: sixteen 32-bit little-endian numbers, one per square by rows.
-le32() {
-    local v
-    for v; do printf '%b' "$(printf '\\x%02x\\x00\\x00\\x00' "$v")"; done
-}
 le32 14 7 10 12 2 11 13 9 3 4 0 1 8 6 5 15 >"$out/first-deal.blq"
 le32 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 >"$games/solved.blq"
 cp "$games/solved.blq" "$games/old.blq"

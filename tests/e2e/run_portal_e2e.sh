@@ -54,7 +54,6 @@ wait_for_helper_line "$portal_pid" ready "$out/portal.out" "the stand-in portal"
 
 games=$(cd "$private" && pwd -P)/games
 mkdir "$games"
-le32() { local v; for v; do printf '%b' "$(printf '\\x%02x\\x00\\x00\\x00' "$v")"; done; }
 le32 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 >"$games/solved.blq"
 le32 14 7 10 12 2 11 13 9 3 4 0 1 8 6 5 15 >"$out/first-deal.blq"
 calls_made() { grep -c . "$calls" || true; }

@@ -30,11 +30,6 @@ mkdir "$games"
 mkdir -m 700 "$private/config"
 profile=$private/config/morlisk.INI
 
-# Saved games: sixteen 32-bit little-endian numbers, one per square by rows, 15 the hole.
-le32() {
-    local v
-    for v; do printf '%b' "$(printf '\\x%02x\\x00\\x00\\x00' "$v")"; done
-}
 le32 14 7 10 12 2 11 13 9 3 4 0 1 8 6 5 15 >"$games/start.blq"
 le32 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 >"$games/nohole.blq"
 le32 0 1 2 3 4 5 6 7 8 9 10 11 12 13 15 14 >"$games/almost.blq" # one move from solved

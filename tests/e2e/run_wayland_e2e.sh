@@ -166,7 +166,6 @@ stop_game
 check "SIGTERM ends the game with exit code 0 (got $status)" same "$status" 0
 
 # --- the winning press turns the banner behind the box --------------------------------------------
-le32() { local v; for v; do printf '%b' "$(printf '\\x%02x\\x00\\x00\\x00' "$v")"; done; }
 le32 0 1 2 3 4 5 6 7 8 9 10 11 12 13 15 14 >"$private/games/near.blq"
 start_game near games/near.blq
 before=$(white "$out/near.png")

@@ -269,6 +269,26 @@ TEST(ShellTest, ExitFromTheMenuAndAltF4CloseAtOnceWithCodeZero) {
     }
 }
 
+// The icon theme `name` in the one folder `folder` while it lives; then the theme as before.
+class IconThemeIn {
+public:
+    IconThemeIn(const std::filesystem::path& folder, const QString& name)
+        : m_searchPaths(QIcon::themeSearchPaths()), m_name(QIcon::themeName()) {
+        QIcon::setThemeSearchPaths({QString::fromStdString(folder.string())});
+        QIcon::setThemeName(name);
+    }
+    ~IconThemeIn() {
+        QIcon::setThemeSearchPaths(m_searchPaths);
+        QIcon::setThemeName(m_name);
+    }
+    IconThemeIn(const IconThemeIn&) = delete;
+    IconThemeIn& operator=(const IconThemeIn&) = delete;
+
+private:
+    QStringList m_searchPaths;
+    QString m_name;
+};
+
 // Where the desktop's icon theme has the program's icon, the window shows it, with an image
 // for each size the theme has: a panel takes the one it needs. The built-in pictures are only
 // for where it has none.
@@ -287,11 +307,8 @@ TEST(ShellTest, TheWindowShowsTheThemesIconOfTheProgramAtEverySize) {
     WriteWholeFile(hicolor / "index.theme",
                    "[Icon Theme]\nName=Hicolor\nDirectories=16x16/apps,256x256/apps\n"
                    "[16x16/apps]\nSize=16\nType=Fixed\n[256x256/apps]\nSize=256\nType=Fixed\n");
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    QIcon::setThemeSearchPaths({QString::fromStdString(themes.Path().string())});
-    QIcon::setThemeName(QStringLiteral("hicolor"));
     {
+        const IconThemeIn theme(themes.Path(), QStringLiteral("hicolor"));
         GameWindow game;
         EXPECT_EQ(game.m_app.m_pszAppID, std::string("org.example.morlisk"));
         const QIcon icon = game.FrameWidget()->windowIcon();
@@ -302,8 +319,6 @@ TEST(ShellTest, TheWindowShowsTheThemesIconOfTheProgramAtEverySize) {
         EXPECT_EQ(large.size(), QSize(256, 256));
         EXPECT_EQ(large.pixel(128, 128), qRgb(200, 30, 40));
     }
-    QIcon::setThemeSearchPaths(searchPaths);
-    QIcon::setThemeName(themeName);
 }
 
 // The icon is found where it is installed, without the desktop theme's index: Qt's theme
@@ -319,11 +334,8 @@ TEST(ShellTest, TheWindowsIconIsFoundWithoutReadingTheDesktopsTheme) {
     std::filesystem::create_directories(desktopTheme);
     WriteWholeFile(desktopTheme / "index.theme",
                    "[Icon Theme]\nName=Desktop\nInherits=hicolor\nDirectories=\n");
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    QIcon::setThemeSearchPaths({QString::fromStdString(themes.Path().string())});
-    QIcon::setThemeName(QStringLiteral("Desktop"));
     {
+        const IconThemeIn theme(themes.Path(), QStringLiteral("Desktop"));
         const OpensIn opens(desktopTheme);
         ASSERT_TRUE(opens.IsWatching());
         GameWindow game;
@@ -331,8 +343,6 @@ TEST(ShellTest, TheWindowsIconIsFoundWithoutReadingTheDesktopsTheme) {
         EXPECT_EQ(icon.pixmap(QSize(48, 48)).toImage().pixel(24, 24), qRgb(20, 130, 40));
         EXPECT_EQ(opens.Names(), QStringList());
     }
-    QIcon::setThemeSearchPaths(searchPaths);
-    QIcon::setThemeName(themeName);
 }
 
 TEST(ShellTest, TheWindowCarriesTheProgramsIconInBothSizes) {

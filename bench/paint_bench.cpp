@@ -3,11 +3,11 @@
 // drawn the plain way (a QWidget whose paint event draws with QPainter, its labels from pictures
 // it keeps): the whole paint event as the window system asks for it, the view's drawing alone
 // and a move. On an X server (QT_QPA_PLATFORM=xcb) it also takes the whole repaint on screen,
-// from the request until a round trip after the flush has come back, beside the plain widget's
-// and beside an expose's re-blit of the same pixels. Google Benchmark gives each one's time at
-// 1920x1080; the ratios are taken from interleaved rounds, so that a busy machine slows them
-// all alike. --no-rounds leaves the rounds out, for counting one kind's instructions under
-// callgrind.
+// from the request until a round trip after the flush has come back, beside the plain widget's,
+// beside a repaint that only fills (the least a whole repaint can write) and beside an expose's
+// re-blit of the same pixels. Google Benchmark gives each one's time at 1920x1080; the ratios
+// are taken from interleaved rounds, so that a busy machine slows them all alike. --no-rounds
+// leaves the rounds out, for counting one kind's instructions under callgrind.
 #include "app/CBloqApp.h"
 #include "board/CBloqDoc.h"
 #include "framework/docview/CFrameWnd.h"
@@ -90,11 +90,16 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    // Whether a paint event only fills: the least any repaint of the whole board can do.
+    void SetFillOnly(bool bFillOnly) { m_bFillOnly = bFillOnly; }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QPalette& colours = palette();
         painter.fillRect(rect(), colours.color(QPalette::Base));
+        if (m_bFillOnly)
+            return;
         const CRect client(0, 0, width(), height());
         for (int i = 0; i < 16; ++i) {
             const CBloqArray& square = *m_doc.m_pSquares[i];
@@ -158,6 +163,7 @@ private:
     }
 
     const CBloqDoc& m_doc;
+    bool m_bFillOnly = false;
     std::map<std::tuple<std::string, int, int, QRgb>, Picture> m_pictures;
 };
 
@@ -186,7 +192,7 @@ public:
         WaitUntilExposed(m_window);
     }
 
-    QWidget& Board() const { return *m_board; }
+    PlainBoard& Board() const { return *m_board; }
 
 private:
     QMainWindow m_window;
@@ -261,6 +267,12 @@ public:
     void PlainRepaintOnScreen() {
         PlainPaintEvent();
         RoundTrip();
+    }
+    // The floor of a whole repaint on screen: every pixel written once, by one fill.
+    void FillOnScreen() {
+        m_plain->Board().SetFillOnly(true);
+        PlainRepaintOnScreen();
+        m_plain->Board().SetFillOnly(false);
     }
     // What an expose costs where the store holds the picture: the client area's pixels flushed
     // to the screen again, nothing drawn.
@@ -352,6 +364,7 @@ enum : std::size_t {
     MOVE,
     ON_SCREEN,
     PLAIN_ON_SCREEN,
+    FILL_ON_SCREEN,
     EXPOSE,
     KINDS
 };
@@ -363,6 +376,7 @@ constexpr std::array<Paint, KINDS> PAINTS{{
     {"move", "Move", &Board::Move, false},
     {"on screen", "RepaintOnScreen", &Board::RepaintOnScreen, true},
     {"plain, screen", "PlainRepaintOnScreen", &Board::PlainRepaintOnScreen, true},
+    {"fill, screen", "FillOnScreen", &Board::FillOnScreen, true},
     {"expose blit", "ExposeReblit", &Board::ExposeReblit, true},
 }};
 
@@ -382,6 +396,8 @@ constexpr std::array RATIOS{
     Ratio{"screen/plain", ON_SCREEN, PLAIN_ON_SCREEN, 1.1},
     Ratio{"screen/expose", ON_SCREEN, EXPOSE, 1.5},
     Ratio{"plain/expose", PLAIN_ON_SCREEN, EXPOSE, 0},
+    Ratio{"fill/expose", FILL_ON_SCREEN, EXPOSE, 0},
+    Ratio{"screen/fill", ON_SCREEN, FILL_ON_SCREEN, 0},
 };
 
 bool Measured(std::size_t nKind) {

@@ -1,8 +1,9 @@
 # Run as a script once a layer's objects are compiled: every file the compiler read for them
-# (their depfiles list each one under the path it was found by) must be the layer's own or
-# one its include folders offer. So an include fails the build however it is spelled, as a
-# path relative to the file, from a parent folder or from the root, wherever the compiler found
-# it. System headers pass; Qt's only where the layer's include folders hold them.
+# (the copies of their depfiles, OBJECT.includes, list each one under the path it was found
+# by) must be the layer's own or one its include folders offer. So an include fails the build
+# however it is spelled, as a path relative to the file, from a parent folder or from the
+# root, wherever the compiler found it. System headers pass; Qt's only where the layer's
+# include folders hold them.
 #
 # -DCONFIG=  file defining LAYER, FOLDERS (the layer's own sources), INCLUDES and OBJECTS
 # -DSOURCE_DIR= -DBINARY_DIR=  the project's trees
@@ -49,10 +50,10 @@ endforeach()
 
 set(read)
 foreach(object IN LISTS OBJECTS)
-    if(NOT EXISTS ${object}.d)
-        message(FATAL_ERROR "${LAYER}: no depfile ${object}.d to check its includes by")
+    if(NOT EXISTS ${object}.includes)
+        message(FATAL_ERROR "${LAYER}: no ${object}.includes to check its includes by")
     endif()
-    files_of(${object}.d files)
+    files_of(${object}.includes files)
     list(APPEND read ${files})
 endforeach()
 list(REMOVE_DUPLICATES read)

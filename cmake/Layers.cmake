@@ -35,6 +35,13 @@ endfunction()
 function(morlisk_fence target)
     cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL" "" "" ${ARGN})
     list(TRANSFORM ARG_UNPARSED_ARGUMENTS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE folders)
+    # Ninja deletes the depfiles once it has read them: each compile keeps a copy.
+    get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+    if(NOT launcher)
+        set(launcher)
+    endif()
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+        sh ${PROJECT_SOURCE_DIR}/cmake/KeepDepfile.sh ${launcher})
     set(config ${PROJECT_BINARY_DIR}/fence/${target}.cmake)
     set(stamp ${PROJECT_BINARY_DIR}/fence/${target}.passed)
     file(GENERATE OUTPUT ${config} CONTENT "set(LAYER ${target})
@@ -48,7 +55,7 @@ set(OBJECTS [[$<TARGET_OBJECTS:${target}>]])
             -DBINARY_DIR=${PROJECT_BINARY_DIR} -DQT_HEADERS=${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}
             -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckFence.cmake
         DEPENDS ${target} $<TARGET_OBJECTS:${target}> ${config}
-            ${PROJECT_SOURCE_DIR}/cmake/CheckFence.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/CheckFence.cmake ${PROJECT_SOURCE_DIR}/cmake/KeepDepfile.sh
         COMMENT "Checking what ${target} includes" VERBATIM)
     if(ARG_EXCLUDE_FROM_ALL)
         add_custom_target(${target}_fence DEPENDS ${stamp})

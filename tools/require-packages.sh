@@ -31,7 +31,7 @@ require_packages() {
 }
 
 # Packages to build and run the game; a TrueType face draws the labels.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 # Qt's own texts (its dialogs') in the player's language, and lrelease for the game's own.
 BUILD_PACKAGES+=(qt6-translations-l10n qt6-l10n-tools)
 # And to run the whole test suite: the end-to-end tests on a virtual X server, clang for the

@@ -30,8 +30,6 @@ public:
     // View, document, template, this frame, the application.
     BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI = nullptr, bool bProbeOnly = false) override;
 
-    DWORD GetStyle() const { return m_dwStyle; }
-
 protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     CView* CreateView(CCreateContext* pContext);

@@ -19,7 +19,6 @@ TEST(StartupTest, OneWindowCaptionedMorliskHoldsTheFirstDeal) {
     EXPECT_EQ(game.m_app.m_strExeName, "morlisk");
     ASSERT_NE(game.Frame(), nullptr);
     EXPECT_EQ(CaptionOf(*game.Frame()), "Morlisk");
-    EXPECT_FALSE(game.Frame()->GetStyle() & FWS_ADDTOTITLE);
     EXPECT_TRUE(game.FrameWidget()->isVisible());
     EXPECT_EQ(game.Numbers(), kFirstDeal);
     EXPECT_EQ(game.Doc()->GetTitle(), "Untitled");

@@ -69,7 +69,6 @@ TEST_F(DocViewTest, LaterNewReusesTheDocumentFrameAndViewAndKeepsTheCaption) {
 TEST_F(DocViewTest, AFrameThatKeepsAddToTitleNamesTheDocument) {
     ASSERT_TRUE(Start(RUNTIME_CLASS(CTitledFrame)));
     EXPECT_EQ(CaptionOf(*Frame()), "Untitled - Route Window");
-    EXPECT_TRUE(Frame()->GetStyle() & FWS_ADDTOTITLE);
 }
 
 TEST_F(DocViewTest, AFrameThatCannotBeCreatedEndsTheStartWithTheFrameworksMessage) {

@@ -218,6 +218,35 @@ TEST_F(SafeFileWriterTest, TheAccessCheckTellsADenialFromOtherFailures) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"game.blq"});
 }
 
+// An open a signal interrupts is made again, once: the descriptor it then gives may be 0, and
+// the errno the interruption left behind is no reason for another.
+TEST_F(SafeFileWriterTest, AnInterruptedOpenIsMadeAgainOnce) {
+    struct Case {
+        const char* what;
+        bool bSecondName; // a second name makes the save write the old file in place
+        int nInterrupted; // which open
+        int nOpens;       // every open the save makes, the one made again included
+    };
+    const Case cases[] = {
+        {"a new file", false, 1, 3},
+        {"a new file's folder", false, 2, 3},
+        {"a file written in place", true, 1, 2},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = m_folder / "game.blq";
+        fs::remove(path);
+        fs::remove(m_folder / "other-name.blq");
+        if (c.bSecondName) {
+            Write(path, "old game");
+            fs::create_hard_link(path, m_folder / "other-name.blq");
+        }
+        const FileFaultInjector fault({FileStep::Open, EINTR, c.nInterrupted});
+        EXPECT_EQ(Save(path, "new"), 0) << c.what;
+        EXPECT_EQ(fault.Calls(), c.nOpens) << c.what;
+        EXPECT_EQ(Read(path), "new") << c.what;
+    }
+}
+
 // The descriptors the process has open that a program it started would inherit.
 std::set<int> InheritedDescriptors() {
     std::set<int> fds;
@@ -263,6 +292,20 @@ TEST_F(SafeFileWriterTest, EveryDescriptorASaveOrALoadOpensIsClosedOnExec) {
 
 constexpr std::chrono::hours LONG_AGO{1};
 
+// The file opened and locked as a write under way holds it, on a descriptor above 0: the
+// check of whether a writer holds a file must itself find descriptor 0 free. -1 on failure.
+int LockAboveZero(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int above = fd < 0 ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 1);
+    if (fd >= 0)
+        ::close(fd);
+    if (above >= 0 && ::flock(above, LOCK_EX) != 0) {
+        ::close(above);
+        return -1;
+    }
+    return above;
+}
+
 // Left by a program killed half-way through writing its profile: the next write of the
 // profile removes them, but not what a write under way still holds or has only just made,
 // nor any other name.
@@ -293,8 +336,8 @@ TEST_F(SafeFileWriterTest, LeftoverTemporaryFilesOfThisFileAreRemovedOthersStay)
     const std::vector<std::string> young = {".morlisk.INI.n3wOne", ".morlisk.INI.n3wOne.old"};
     for (const std::string& name : young)
         Write(m_folder / name, "x");
-    const int busy = ::open((m_folder / ".morlisk.INI.busy00").c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+    const int busy = LockAboveZero(m_folder / ".morlisk.INI.busy00");
+    ASSERT_GT(busy, 0);
 
     framework::RemoveLeftoverTemporaries(profile.string());
     std::vector<std::string> expected = kept;
@@ -305,8 +348,8 @@ TEST_F(SafeFileWriterTest, LeftoverTemporaryFilesOfThisFileAreRemovedOthersStay)
     EXPECT_EQ(Entries(), expected);
 
     // After its rename a write under way holds the profile itself: its companion stays too.
-    const int held = ::open(profile.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const int held = LockAboveZero(profile);
+    ASSERT_GT(held, 0);
     Write(m_folder / ".morlisk.INI.q7R8s9.old", "x");
     DateBack(m_folder / ".morlisk.INI.q7R8s9.old", LONG_AGO);
     framework::RemoveLeftoverTemporaries(profile.string());
@@ -315,6 +358,22 @@ TEST_F(SafeFileWriterTest, LeftoverTemporaryFilesOfThisFileAreRemovedOthersStay)
     framework::RemoveLeftoverTemporaries(profile.string());
     EXPECT_FALSE(fs::exists(m_folder / ".morlisk.INI.q7R8s9.old"));
     ::close(busy);
+}
+
+// Whether a write holds a leftover is asked of a descriptor of its own, which may be 0.
+TEST_F(SafeFileWriterTest, ALeftoverHeldByAWriteStaysWhateverDescriptorTheCheckGets) {
+    const fs::path profile = m_folder / "morlisk.INI";
+    Write(profile, "[Recent File List]\n");
+    const fs::path busy = m_folder / ".morlisk.INI.busy00";
+    Write(busy, "x");
+    DateBack(busy, LONG_AGO);
+    const int lock = LockAboveZero(busy);
+    ASSERT_GT(lock, 0);
+    ASSERT_EQ(::fcntl(0, F_GETFD), -1) << "descriptor 0 is taken";
+    framework::RemoveLeftoverTemporaries(profile.string());
+    EXPECT_TRUE(fs::exists(busy));
+    EXPECT_EQ(::fcntl(0, F_GETFD), -1) << "the check left a descriptor open";
+    ::close(lock);
 }
 
 // A write killed between giving the old file its second name and the rename left the file

@@ -207,9 +207,10 @@ public:
         if (!m_app.InitInstance())
             throw std::runtime_error("the game did not start");
         auto* frame = dynamic_cast<CFrameWnd*>(m_app.m_pMainWnd);
-        m_view = frame ? dynamic_cast<CBloqView*>(frame->GetActiveView()) : nullptr;
-        m_doc = m_view ? m_view->GetDocument() : nullptr;
-        if (m_doc == nullptr)
+        m_doc = frame ? dynamic_cast<CBloqDoc*>(frame->GetActiveDocument()) : nullptr;
+        if (m_doc != nullptr && m_doc->GetViews().size() == 1)
+            m_view = dynamic_cast<CBloqView*>(m_doc->GetViews().front());
+        if (m_view == nullptr)
             throw std::runtime_error("no board view");
         FitClientArea();
         m_view->GetClientRect(&m_rect);

@@ -14,7 +14,6 @@ public:
 
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                            CCreateContext* pContext);
-    CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pViewNew) { m_pViewActive = pViewNew; }
     CDocument* GetActiveDocument() const;
     virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);

@@ -1,6 +1,7 @@
 #include "tests/support/GameWindow.h"
 #include "board/BloqRandom.h"
 #include "framework/docview/CFrameWnd.h"
+#include "tests/support/ActiveView.h"
 #include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QApplication>
@@ -40,7 +41,7 @@ CFrameWnd* GameWindow::Frame() const {
 }
 
 CBloqView* GameWindow::View() const {
-    return Frame() ? static_cast<CBloqView*>(Frame()->GetActiveView()) : nullptr;
+    return Frame() ? static_cast<CBloqView*>(ActiveViewOf(*Frame())) : nullptr;
 }
 
 CBloqDoc* GameWindow::Doc() const {

@@ -1,6 +1,7 @@
 // The life of the document, its frame and its view: the first New and later ones, the
 // frame's title, frames that cannot be made, and the two ways the program ends.
 #include "tests/framework/docview/DocViewTest.h"
+#include "tests/support/ActiveView.h"
 #include "tests/support/ModalBox.h"
 #include "tests/support/WindowCaption.h"
 #include <QFrame>
@@ -13,7 +14,7 @@ TEST_F(DocViewTest, FirstNewMakesDocumentFrameAndViewAndShowsTheMainWindow) {
     CFrameWnd* pFrame = Frame();
     ASSERT_NE(pFrame, nullptr);
     EXPECT_TRUE(pFrame->IsKindOf(RUNTIME_CLASS(CRouteFrame)));
-    CView* pView = pFrame->GetActiveView();
+    CView* pView = ActiveViewOf(*pFrame);
     ASSERT_NE(pView, nullptr);
     EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(CRouteView)));
     CDocument* pDoc = pView->GetDocument();
@@ -46,7 +47,7 @@ TEST_F(DocViewTest, FirstNewMakesDocumentFrameAndViewAndShowsTheMainWindow) {
 TEST_F(DocViewTest, LaterNewReusesTheDocumentFrameAndViewAndKeepsTheCaption) {
     ASSERT_TRUE(Start());
     CFrameWnd* pFrame = Frame();
-    CView* pView = pFrame->GetActiveView();
+    CView* pView = ActiveViewOf(*pFrame);
     CDocument* pDoc = pView->GetDocument();
     pDoc->SetPathName("/tmp/some.rte");
     pDoc->SetTitle("some.rte");
@@ -56,7 +57,7 @@ TEST_F(DocViewTest, LaterNewReusesTheDocumentFrameAndViewAndKeepsTheCaption) {
 
     ASSERT_TRUE(m_app.OnCmdMsg(ID_FILE_NEW, CN_COMMAND));
     EXPECT_EQ(Frame(), pFrame);
-    EXPECT_EQ(pFrame->GetActiveView(), pView);
+    EXPECT_EQ(ActiveViewOf(*pFrame), pView);
     EXPECT_EQ(pView->GetDocument(), pDoc);
     EXPECT_EQ(nNewDocuments, 2);
     EXPECT_EQ(pDoc->GetTitle(), "Untitled");

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/docview/CCommandLineInfo.h"
 #include "tests/framework/docview/DocViewFixture.h"
+#include "tests/support/ActiveView.h"
 #include "tests/support/QtWindowAccess.h"
 #include "tests/support/RecordingPlatform.h"
 #include <QApplication>
@@ -38,13 +39,13 @@ protected:
     QWidget* ShownView() {
         if (!Start())
             return nullptr;
-        QWidget* client = WidgetOf(*Frame()->GetActiveView());
+        QWidget* client = WidgetOf(*ActiveViewOf(*Frame()));
         return QTest::qWaitForWindowExposed(client->window()) ? client : nullptr;
     }
     // A paint of the whole shown view with the given drawing, as the window system asks for
     // one, and the pixels it leaves.
     QImage Paint(std::function<void(CDC*)> drawing, BOOL bErase = TRUE) {
-        CView* pView = Frame()->GetActiveView();
+        CView* pView = ActiveViewOf(*Frame());
         CRouteBaseView::drawing = std::move(drawing);
         pView->Invalidate(bErase);
         WidgetOf(*pView)->repaint();

@@ -1,6 +1,7 @@
 // A view's paint on the window's own pixels: erases, regions, and labels drawn again.
 #include "framework/drawing/CClientDC.h"
 #include "tests/framework/docview/DocViewTest.h"
+#include "tests/support/ActiveView.h"
 #include <QPaintEvent>
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST_F(DocViewTest, APaintErasesWhatTheDrawingLeavesBare) {
 TEST_F(DocViewTest, APaintOfTwoRectanglesTouchesNothingOutsideThem) {
     QWidget* client = ShownView();
     ASSERT_NE(client, nullptr);
-    CView* pView = Frame()->GetActiveView();
+    CView* pView = ActiveViewOf(*Frame());
     const QRgb bare = client->palette().color(QPalette::Base).rgb();
     const int w = client->width(), h = client->height();
     const CRect all(0, 0, w, h), left(0, 0, w / 2, h);
@@ -111,7 +112,7 @@ TEST_F(DocViewTest, ALabelDrawnAgainStandsOnTheColourFilledLast) {
 TEST_F(DocViewTest, ALabelDrawnAgainGoesOverWhatCrossedItsSquareAfterTheFill) {
     QWidget* client = ShownView();
     ASSERT_NE(client, nullptr);
-    CView* pView = Frame()->GetActiveView();
+    CView* pView = ActiveViewOf(*Frame());
     const int w = client->width(), h = client->height();
     const CRect square(0, 0, w, h);
     const QRgb blue = qRgb(0, 0, 255);

@@ -379,25 +379,34 @@ TEST_F(SafeFileWriterTest, ALeftoverHeldByAWriteStaysWhateverDescriptorTheCheckG
 // A write killed between giving the old file its second name and the rename left the file
 // with two names, one of them its own. That one is no reason to write the file in place,
 // whether it is stale (and goes) or young (and stays until it is stale); a name the player
-// gave it still is.
+// gave it still is, and so is it when the kept old name holds another file.
 TEST_F(SafeFileWriterTest, TheFilesOwnKeptOldNameIsNotASecondName) {
     struct Case {
         const char* what;
         bool bStale;
         bool bPlayersName;
+        bool bKeptOldIsThisFile; // else the kept old name is another file's
         std::vector<std::string> after;
     };
     const Case cases[] = {
-        {"stale", true, false, {"game.blq"}},
-        {"young", false, false, {".game.blq.k1LLed", ".game.blq.k1LLed.old", "game.blq"}},
-        {"stale, beside a name of the player's", true, true, {"game.blq", "other-name.blq"}},
+        {"stale", true, false, true, {"game.blq"}},
+        {"young", false, false, true, {".game.blq.k1LLed", ".game.blq.k1LLed.old", "game.blq"}},
+        {"stale, beside a name of the player's", true, true, true, {"game.blq", "other-name.blq"}},
+        {"young and another file, beside a name of the player's",
+         false,
+         true,
+         false,
+         {".game.blq.k1LLed", ".game.blq.k1LLed.old", "game.blq", "other-name.blq"}},
     };
     for (const Case& c : cases) {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         const fs::path game = m_folder / "game.blq";
         Write(game, "old");
-        fs::create_hard_link(game, m_folder / ".game.blq.k1LLed.old");
+        if (c.bKeptOldIsThisFile)
+            fs::create_hard_link(game, m_folder / ".game.blq.k1LLed.old");
+        else
+            Write(m_folder / ".game.blq.k1LLed.old", "old");
         Write(m_folder / ".game.blq.k1LLed", "new"); // the killed write's new file
         if (c.bPlayersName)
             fs::create_hard_link(game, m_folder / "other-name.blq");

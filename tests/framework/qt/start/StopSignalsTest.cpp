@@ -53,6 +53,24 @@ bool IsBlockedInRead(pid_t tid, int fd) {
     return nCall == SYS_read && std::stol(firstArgument, nullptr, 16) == fd;
 }
 
+// Whether a thread of this process other than the calling one waits in the kernel in poll()
+// with no time limit, as a watchdog waiting for a stop does.
+bool AnotherThreadPollsForEver() {
+    const std::string self = std::to_string(::syscall(SYS_gettid));
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self)
+            continue;
+        std::ifstream in(task.path() / "syscall");
+        long nCall = -1;
+        std::string fds, count, timeout;
+        // The timeout is an int: -1 shows as its 32 bits.
+        if (in >> nCall >> fds >> count >> timeout && nCall == SYS_poll &&
+            (std::stoull(timeout, nullptr, 16) & 0xFFFF'FFFFU) == 0xFFFF'FFFFU)
+            return true;
+    }
+    return false;
+}
+
 TEST_F(StopSignalsTest, ASignalEndsAFileCallUnderWayAndReachesTheLoop) {
     const fs::path game = fs::temp_directory_path() / ("morlisk-stop-" + std::to_string(getpid()));
     std::ofstream(game, std::ios::binary) << std::string(64, '\0');
@@ -168,6 +186,11 @@ TEST_F(StopSignalsTest, AStopTheLoopCannotTakeEndsTheProgramAllTheSame) {
                         Tell(fdTell, "forced end;");
                         return 7;
                     });
+                // The stop comes once the watchdog waits for it, however long that is.
+                if (!QTest::qWaitFor(AnotherThreadPollsForEver, 5000)) {
+                    Tell(fdTell, "the watchdog does not wait for a stop;");
+                    return;
+                }
                 std::thread([] { ::kill(::getpid(), SIGTERM); }).detach();
                 if (c.bLoopKeptFromIt) {
                     // A pipe nobody writes to, read as the toolkit reads: again after EINTR.

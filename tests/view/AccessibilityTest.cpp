@@ -209,6 +209,13 @@ TEST(AccessibilityTest, PressingATileNextToTheHoleSlidesItAsAClickInItsMiddleDoe
     EXPECT_EQ(events.Take(), (Events{"name 15 Hole", "name 11 Tile 2", "name 11 Hole",
                                      "name 15 Tile 2", "name 15 Hole", "name 11 Tile 2"}));
     EXPECT_EQ(TestPlatform().m_nBeeps, 0);
+
+    // The first square tells its change as the others do.
+    game.SetNumbers({15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    events.Take();
+    PressThroughTheLayer(Square(game, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(events.Take(), (Events{"name 1 Hole", "name 0 Tile 1"}));
 }
 
 TEST(AccessibilityTest, PressesThatCannotSlideBeepAsClicksDoAndChangeNothing) {

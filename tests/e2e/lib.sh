@@ -337,6 +337,12 @@ read_board() {
         centre[$row:$col]="$x $y"
     done <"$out/$tag.png.board"
 }
+# Reads the board in screenshot $out/NAME.png as NAME; the test ends if the picture shows none,
+# saying when that was (`take_board after-f10 "after F10"`).
+take_board() {
+    board "$out/$1.png" || fatal "no board $2: $(cat "$out/$1.png.err")"
+    read_board "$1"
+}
 fact() { awk -v k="$2" '$1 == k { $1 = ""; sub(/^ /, ""); print }' "$out/$1.png.board"; }
 
 # Digits per square, row by row, "_" for the hole: "2122/1222/1111/111_".

@@ -157,8 +157,7 @@ check "the menus' items are named without their shortcuts, which are their key b
 atspi press 11 2>"$out/press.err" || fatal "AT-SPI could not press square 11: $(cat "$out/press.err")"
 wait_for_change "$(picture "$out/before.png")" "$out/after.png" ||
     fatal "pressing square 11 through AT-SPI changed nothing on the screen within 15 s"
-board "$out/after.png" || fatal "no board after the press: $(cat "$out/after.png.err")"
-read_board after
+take_board after "after the press"
 moved=$(changed_squares before after)
 check "on the screen, the pressed tile slid into the hole and nothing else changed (changed: $moved)" \
     same "$moved ${state[after:3:4]} ${md5[after:4:4]}" "3:4 4:4 blank ${md5[before:3:4]}"
@@ -183,8 +182,7 @@ atspi press 0 2>"$out/press0.err" || fatal "AT-SPI could not press square 0: $(c
 atspi press 10 2>"$out/press10.err" || fatal "AT-SPI could not press square 10: $(cat "$out/press10.err")"
 wait_for_change "$(picture "$out/after.png")" "$out/refused.png" ||
     fatal "pressing square 10 through AT-SPI changed nothing on the screen within 15 s"
-board "$out/refused.png" || fatal "no board after the presses: $(cat "$out/refused.png.err")"
-read_board refused
+take_board refused "after the presses"
 moved=$(changed_squares refused after)
 check "pressing square 0, away from the hole, leaves the window as it was: only the slide after it shows (changed: $moved)" \
     same "$moved ${state[refused:3:3]} ${md5[refused:3:4]}" "3:3 3:4 blank ${md5[after:3:3]}"

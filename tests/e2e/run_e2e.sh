@@ -45,8 +45,7 @@ check "first deal: all 16 squares look different (got $distinct)" same "$distinc
 click 3 4
 wait_for_change "$(picture "$out/before.png")" "$out/after.png" ||
     fatal "clicking the tile above the hole changed nothing within 15 s"
-board "$out/after.png" || fatal "no board after the first move: $(cat "$out/after.png.err")"
-read_board after
+take_board after "after the first move"
 check "the clicked square (3,4) was labelled and is now blank (${state[before:3:4]} -> ${state[after:3:4]})" \
     same "${state[before:3:4]} ${state[after:3:4]}" "label blank"
 check "the hole (4,4) now shows the tile that was clicked, pixel for pixel" \
@@ -61,8 +60,7 @@ click 1 1
 click 3 3
 wait_for_change "$(picture "$out/after.png")" "$out/after2.png" ||
     fatal "clicking the tile left of the hole changed nothing within 15 s"
-board "$out/after2.png" || fatal "no board after the second move: $(cat "$out/after2.png.err")"
-read_board after2
+take_board after2 "after the second move"
 moved=$(changed_squares after after2)
 check "a click on (1,1), away from the hole, did nothing; the next move slid (3,3) into the hole and changed nothing else (changed: $moved)" \
     same "$moved ${state[after2:3:3]} ${md5[after2:3:4]}" "3:3 3:4 blank ${md5[after:3:3]}"
@@ -71,8 +69,7 @@ check "a click on (1,1), away from the hole, did nothing; the next move slid (3,
 keys "$wid" Down
 wait_for_change "$(picture "$out/after2.png")" "$out/after3.png" ||
     fatal "the Down arrow changed nothing within 15 s"
-board "$out/after3.png" || fatal "no board after the Down arrow: $(cat "$out/after3.png.err")"
-read_board after3
+take_board after3 "after the Down arrow"
 moved=$(changed_squares after2 after3)
 check "Down slid the tile above the hole, (2,3), down into it and changed nothing else (changed: $moved)" \
     same "$moved ${state[after3:2:3]} ${md5[after3:3:3]}" "2:3 3:3 blank ${md5[after2:2:3]}"

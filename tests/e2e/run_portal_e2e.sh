@@ -86,8 +86,7 @@ check "a missing file is refused in a box titled Open, which Return closes" refu
 check "the portal's dialog opens again after the refusal" wait_for_calls 2
 wait_for_change "$(picture "$out/before.png")" "$out/loaded.png" ||
     fatal "the game named without its extension did not load within 15 s"
-board "$out/loaded.png" || fatal "no board after loading: $(cat "$out/loaded.png.err")"
-read_board loaded
+take_board loaded "after loading"
 check "games/solved, chosen without its extension, loads games/solved.blq (digits per square $(layout loaded))" \
     same "$(layout loaded)" "1111/1111/1222/222_"
 first_call=$(sed -n 1p "$calls")
@@ -137,8 +136,7 @@ keys "$wid" ctrl+o
 wait_for_calls 1 || fatal "Ctrl+O asked the portal for no file within 15 s"
 wait_for_change "$(picture "$out/before-latin1.png")" "$out/latin1.png" ||
     fatal "the game whose name is not UTF-8 did not load within 15 s (boxes: $(other_visible_windows))"
-board "$out/latin1.png" || fatal "no board after loading: $(cat "$out/latin1.png.err")"
-read_board latin1
+take_board latin1 "after loading"
 check "games/caf\\xe9.blq, a name that is not UTF-8, loads that file (digits per square $(layout latin1))" \
     same "$(layout latin1)" "_222/2221/1111/1111"
 

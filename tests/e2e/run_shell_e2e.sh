@@ -107,8 +107,7 @@ check "after the About box, the board is as it was" wait_for_picture "$first" "$
 # --- a new game --------------------------------------------------------------------------------
 keys "$wid" ctrl+n
 wait_for_change "$first" "$out/new.png" || fatal "Ctrl+N changed nothing within 15 s"
-board "$out/new.png" || fatal "no board after Ctrl+N: $(cat "$out/new.png.err")"
-read_board new
+take_board new "after Ctrl+N"
 windows=$(xdotool search --onlyvisible --name '^Morlisk$' | paste -sd ' ')
 check "Ctrl+N deals in the same window, at the same place and size (windows: $windows; $(geometry "$wid"))" \
     same "$windows $(geometry "$wid")" "$wid $X $Y $WIDTH $HEIGHT"
@@ -136,8 +135,7 @@ neighbour="$((row > 1 ? row - 1 : row + 1)):$col"
 click "${neighbour%:*}" "${neighbour#*:}"
 wait_for_change "$(picture "$out/new.png")" "$out/after-f10.png" ||
     fatal "after F10 and Escape a click next to the hole changed nothing within 15 s"
-board "$out/after-f10.png" || fatal "no board after F10, Escape and a move: $(cat "$out/after-f10.png.err")"
-read_board after-f10
+take_board after-f10 "after F10, Escape and a move"
 check "F10 then Escape left the board to the player: the next click moved just its two squares (changed: $(changed_squares new after-f10))" \
     same "$(changed_squares new after-f10 | tr ' ' '\n' | sort | paste -sd ' ')" "$(printf '%s\n' "$hole" "$neighbour" | sort | paste -sd ' ')"
 newest=$(picture "$out/after-f10.png")
